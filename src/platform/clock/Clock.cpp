@@ -1,0 +1,30 @@
+#include "platform/clock/Clock.h"
+
+#include <QTimer>
+
+#include <utility>
+
+namespace platform {
+
+Timer Clock::after(std::chrono::milliseconds delay, Timer::Callback callback)
+{
+    Timer timer;
+    timer.m_callback = std::make_shared<Timer::Callback>(std::move(callback));
+    schedule(delay, [pending = std::weak_ptr(timer.m_callback)] {
+        if (const auto callback = pending.lock())
+            std::exchange(*callback, nullptr)();
+    });
+    return timer;
+}
+
+QDateTime SystemClock::now() const
+{
+    return QDateTime::currentDateTime();
+}
+
+void SystemClock::schedule(std::chrono::milliseconds delay, std::function<void()> due)
+{
+    QTimer::singleShot(delay, std::move(due));
+}
+
+} // namespace platform
