@@ -1,0 +1,57 @@
+#pragma once
+
+#include "messages/ApplicationStatus.h"
+#include "messages/Data.h"
+#include "messages/TableName.h"
+
+#include <QString>
+
+#include <variant>
+
+namespace kelvaro {
+
+/// A table that does not exist also counts as empty.
+struct TableCheckedEvent
+{
+    TableName tableName;
+    bool existing = false;
+    bool empty = false;
+};
+
+/// A refresh step starts or makes progress.
+struct DataRefreshingEvent
+{
+    /// The creation of the database announces itself with its status.
+    std::variant<Data, ApplicationStatus> dataName;
+    QString currentId;
+};
+
+/// A refresh step is over, whether its answer was written, was empty or could not be written.
+struct DataRefreshedEvent
+{
+    Data dataName;
+};
+
+/// The rows of that kind are in memory.
+struct DataLoadedEvent
+{
+    Data dataName;
+};
+
+struct DataDeleteCheckedEvent
+{
+    Data dataName;
+};
+
+/// The user asks for fresh data.
+struct UpdateDatabaseEvent
+{};
+
+/// The first download into a new database begins.
+struct ShowDatabaseUpdateAlertEvent
+{};
+
+struct DatabaseRefreshStartEvent
+{};
+
+} // namespace kelvaro

@@ -1,0 +1,44 @@
+#include "models/ApplicationModel.h"
+
+#include "models/shell/DeviceManager.h"
+#include "models/shell/OperatingSystemChecker.h"
+#include "models/sync/NetworkChecker.h"
+#include "utils/Utils.h"
+#include "vo/sync/SettingVO.h"
+
+using namespace Qt::StringLiterals;
+
+namespace kelvaro {
+
+ApplicationModel::ApplicationModel(framework::Injector &injector)
+    : Actor(injector)
+{
+}
+
+QString ApplicationModel::appVersion() const
+{
+    return operatingSystemChecker.isOperatingSystemAndroid() ? VERSIE_APP_AND : VERSIE_APP_IOS;
+}
+
+QString ApplicationModel::deviceText() const
+{
+    const auto system = operatingSystemChecker.isOperatingSystemAndroid() ? "AND"_L1 : "IOS"_L1;
+    return deviceManager.devicetypeString() + u'-' + system + u'-' + appVersion();
+}
+
+bool ApplicationModel::newerAppVersionAvailable() const
+{
+    if (!setting)
+        return false;
+    if (operatingSystemChecker.isOperatingSystemAndroid())
+        return Utils::isNewerVersion(setting->laatstBeschikbareAppVersieAndroid(), VERSIE_APP_AND);
+    return operatingSystemChecker.isOperatingSystemApple()
+           && Utils::isNewerVersion(setting->laatstBeschikbareAppVersieIOS(), VERSIE_APP_IOS);
+}
+
+bool ApplicationModel::connectionToServerPossible() const
+{
+    return networkChecker.isEnabledConnection();
+}
+
+} // namespace kelvaro

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "framework/Actor.h"
+#include "messages/Constants.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace kelvaro {
+
+// Shell
+class DeviceManager;
+class GeolocationManager;
+class OperatingSystemChecker;
+class ViewManager;
+
+// Synchronisation
+class NetworkChecker;
+struct SettingVO;
+
+// Reference data
+
+// Listings
+struct ContentVO;
+
+// Filters and search
+
+// Home
+
+// Contact
+
+// Special events
+
+// Bus
+
+// Weather and information
+
+/// The state that the whole app shares. It lives for the run; nothing of it is stored.
+///
+/// What the model holds is built with it, so those objects ask for the model when they use it, not
+/// when they are made.
+class ApplicationModel : public framework::Actor
+{
+public:
+    explicit ApplicationModel(framework::Injector &injector);
+
+    static constexpr QLatin1String VERSIE_APP_AND{"2.2.0"};
+    static constexpr QLatin1String VERSIE_APP_IOS{"2.2.0"};
+    static constexpr QLatin1String DB_FILE_NAME{R"(c:\temp\VorlaApp220.db)"};
+    static constexpr QLatin1String DB_FILE_NAME_PREVIOUS{R"(c:\temp\VorlaApp211.db)"};
+    static constexpr bool CREATE_NEW_DATABASE_STRUCTURE = false;
+    static constexpr bool CREATE_NEW_DATABASE_STRUCTURE_AT_NEW_APP_VERSION = true;
+    static constexpr bool DATA_REFRESH_AT_START = true;
+    static constexpr bool TOON_AANTAL_ADVERTENTIES_IN_LIJST = false;
+    static constexpr unsigned SPLASH_WAIT_SECONDS = 5;
+
+    /// The error popup shows the error's own text, not an apology.
+    bool showExceptionInformation = true;
+    /// Failed writes and unfit records of a refresh are shown too.
+    bool showServiceExceptionInformation = false;
+
+    // Shell
+    OperatingSystemChecker &operatingSystemChecker = inject<OperatingSystemChecker>();
+    DeviceManager &deviceManager = inject<DeviceManager>();
+    GeolocationManager &geolocationManager = inject<GeolocationManager>();
+    ViewManager &viewManager = inject<ViewManager>();
+    /// The size of the start screen.
+    unsigned screenWidth = 0;
+    unsigned screenHeight = 0;
+
+    QString appVersion() const;
+    /// Device class, system and version, as reports to the server name them: "Phone-AND-2.2.0".
+    QString deviceText() const;
+    /// Whether the server's settings announce a later version for this system.
+    bool newerAppVersionAvailable() const;
+
+    // Synchronisation
+    NetworkChecker &networkChecker = inject<NetworkChecker>();
+    /// The full path of the database file.
+    QString databaseName;
+    /// None until the first settings step.
+    std::shared_ptr<SettingVO> setting;
+    bool askForDatabaseRefresh = true;
+    bool askedForDatabaseRefresh = false;
+    bool autoDatabaseRefreshCompleted = false;
+
+    /// The result of the last reachability probe.
+    bool connectionToServerPossible() const;
+
+    // Reference data
+
+    // Listings
+    QString huidigeHoofdcategorie = Constants::HOOFDCATEGORIE_CONTENT_AGENDA;
+    std::shared_ptr<ContentVO> huidigeGeselecteerdeContent;
+
+    // Filters and search
+
+    // Home
+
+    // Contact
+
+    // Special events
+
+    // Bus
+    std::shared_ptr<ContentVO> routeInformationContent;
+
+    // Weather and information
+};
+
+} // namespace kelvaro
