@@ -33,6 +33,9 @@ public:
         m_elapsed = end;
     }
 
+    /// Counts cancelled ones too, until their moment has passed.
+    std::size_t pendingTimers() const { return m_timers.size(); }
+
 protected:
     void schedule(std::chrono::milliseconds delay, std::function<void()> due) override
     {
