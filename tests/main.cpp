@@ -1,3 +1,5 @@
+#include "views/shell/KelvaroApp.h"
+
 #include <QGuiApplication>
 
 #include <gtest/gtest.h>
@@ -6,13 +8,16 @@
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" FIXTURES_DIR "/screen.json");
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
     // The island's time zone, with its changes of summer time, written out so that no zone files
     // are needed.
     qputenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
     tzset();
 
     testing::InitGoogleTest(&argc, argv);
+    kelvaro::kelvaro_app::prepare();
     const QGuiApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -19,6 +19,7 @@ ContextMain::ContextMain(const Environment &environment)
 
     wireShell();
     wireSync();
+    wireHome();
 }
 
 } // namespace kelvaro

@@ -37,6 +37,7 @@ private:
     // One per feature, each in its own file in wiring/.
     void wireShell();
     void wireSync();
+    void wireHome();
 
     template<typename Mediator>
     void mapScreen(Section section, const char *viewClass)

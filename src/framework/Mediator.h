@@ -18,7 +18,7 @@ public:
     /// The view comes on screen: runs onRegister().
     void attach();
     /// The view leaves: runs onRemove() and stops listening. Does nothing when not attached.
-    void detach();
+    virtual void detach();
     bool isAttached() const { return m_attached; }
 
 protected:

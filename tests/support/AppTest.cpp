@@ -1,6 +1,11 @@
 #include "support/AppTest.h"
 
 #include "app/Settings.h"
+#include "models/sync/NetworkChecker.h"
+#include "platform/http/HttpClient.h"
+#include "platform/remoting/RemotingClient.h"
+
+#include <QCoreApplication>
 
 using namespace kelvaro;
 
@@ -9,6 +14,12 @@ namespace support {
 AppTest::AppTest()
     : configuration(readConfiguration())
 {
+    for (QUrl *address :
+         {&configuration.endpoint, &configuration.probe, &configuration.weatherFeed,
+          &configuration.busStopsFeed, &configuration.timetableFeed, &configuration.tweetsFeed,
+          &configuration.mapsScript, &configuration.mapsPage, &configuration.mapTiles,
+          &configuration.stopIcons})
+        *address = server.url(address->path());
 }
 
 AppTest::~AppTest() = default;
@@ -26,6 +37,34 @@ platform::SimulatedDevice &AppTest::device()
 {
     context();
     return *m_device;
+}
+
+bool AppTest::isIdle()
+{
+    QCoreApplication::sendPostedEvents();
+    return get<platform::HttpClient>().pendingRequests() <= server.heldAnswers()
+        && !get<platform::RemotingClient>().isDecoding();
+}
+
+void AppTest::settle()
+{
+    ASSERT_TRUE(waitUntil([this] { return isIdle(); })) << "The app does not come to rest";
+}
+
+void AppTest::advance(std::chrono::milliseconds time)
+{
+    constexpr std::chrono::milliseconds step(500);
+    for (; time > time.zero(); time -= step) {
+        AppTest::settle();
+        clock.advance(std::min(time, step));
+    }
+    settle();
+}
+
+void AppTest::probe()
+{
+    model().networkChecker.checkNetwork();
+    settle();
 }
 
 void AppTest::quit()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ContextMain.h"
+#include "demo/DemoServer.h"
 #include "models/ApplicationModel.h"
 #include "platform/device/PositionSensor.h"
 #include "platform/device/SimulatedDevice.h"
@@ -63,7 +64,16 @@ protected:
 
     kelvaro::ContextMain &context();
 
+    /// Runs the app until it has nothing left to do but wait for the clock or for a held answer.
+    virtual void settle();
+    /// Moves the clock, in steps between which the app settles.
+    void advance(std::chrono::milliseconds time);
+
+    /// Lets the probe tell whether the server can be reached.
+    void probe();
+
     ManualClock clock;
+    demo::DemoServer server;
     QTemporaryDir storage;
     platform::SimulatedDevice::Profile profile{.network = platform::SimulatedDevice::Network::Wifi};
     platform::SimulatedPositionSensor sensor{clock, std::nullopt};
@@ -71,6 +81,8 @@ protected:
     kelvaro::Configuration configuration;
 
 private:
+    bool isIdle();
+
     std::vector<framework::Subscription> m_watches;
     std::optional<platform::SimulatedDevice> m_device;
     std::optional<kelvaro::ContextMain> m_context;

@@ -1,0 +1,5 @@
+import Kelvaro
+
+ScreenView {
+    required property ScreenMediator mediator
+}

@@ -1,0 +1,7 @@
+import Kelvaro
+
+ScreenView {
+    required property ScreenMediator mediator
+
+    actionBarVisible: false
+}

@@ -1,0 +1,59 @@
+#include "views/shell/ViewFactory.h"
+
+#include "framework/WiringError.h"
+
+#include <QDirIterator>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+using namespace Qt::StringLiterals;
+
+namespace kelvaro {
+
+ViewFactory::ViewFactory(QQmlEngine &engine)
+    : m_engine(engine)
+{
+    QDirIterator files(u":/qt/qml/Kelvaro"_s, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QFileInfo file = files.nextFileInfo();
+        m_files.insert(file.baseName(), QUrl("qrc"_L1 + file.filePath()));
+    }
+}
+
+ViewFactory::~ViewFactory() = default;
+
+std::unique_ptr<MediatedView> ViewFactory::create(const QString &viewClass,
+                                                  std::unique_ptr<framework::Mediator> mediator,
+                                                  QVariantMap properties)
+{
+    QQmlEngine::setObjectOwnership(mediator.get(), QQmlEngine::CppOwnership);
+    properties.insert(u"objectName"_s, viewClass);
+    properties.insert(u"mediator"_s, QVariant::fromValue<QObject *>(mediator.get()));
+
+    QQmlComponent &component = componentOf(viewClass);
+    std::unique_ptr<QObject> view(component.createWithInitialProperties(properties));
+    if (!view)
+        throw framework::WiringError("View does not load", component.errorString().toStdString());
+    return std::make_unique<MediatedView>(std::move(mediator), std::move(view));
+}
+
+std::unique_ptr<MediatedView>
+ViewFactory::createPopup(const QString &viewClass, std::unique_ptr<framework::Mediator> mediator)
+{
+    return create(viewClass, std::move(mediator),
+                  {{u"parent"_s, QVariant::fromValue(m_popupLayer)}});
+}
+
+QQmlComponent &ViewFactory::componentOf(const QString &viewClass)
+{
+    if (!m_files.contains(viewClass))
+        throw framework::WiringError("No such view", viewClass.toStdString());
+
+    auto &component = m_components[viewClass];
+    if (!component)
+        component = std::make_unique<QQmlComponent>(&m_engine, m_files.value(viewClass));
+    return *component;
+}
+
+} // namespace kelvaro

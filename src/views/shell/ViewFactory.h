@@ -1,0 +1,64 @@
+#pragma once
+
+#include "framework/Mediator.h"
+
+#include <QHash>
+#include <QUrl>
+#include <QVariantMap>
+
+#include <map>
+
+class QQmlComponent;
+class QQmlEngine;
+class QQuickItem;
+
+namespace kelvaro {
+
+/// A view with its mediator. The view goes first, so that no binding outlives what it reads.
+class MediatedView
+{
+public:
+    MediatedView(std::unique_ptr<framework::Mediator> mediator, std::unique_ptr<QObject> view)
+        : m_mediator(std::move(mediator))
+        , m_view(std::move(view))
+    {
+    }
+
+    framework::Mediator &mediator() const { return *m_mediator; }
+    QObject *view() const { return m_view.get(); }
+
+private:
+    std::unique_ptr<framework::Mediator> m_mediator;
+    std::unique_ptr<QObject> m_view;
+};
+
+/// Makes the QML view of a class, named after that class and given its mediator.
+class ViewFactory
+{
+public:
+    explicit ViewFactory(QQmlEngine &engine);
+    ~ViewFactory();
+    Q_DISABLE_COPY_MOVE(ViewFactory)
+
+    /// Throws framework::WiringError for a view that is missing or does not load.
+    std::unique_ptr<MediatedView> create(const QString &viewClass,
+                                         std::unique_ptr<framework::Mediator> mediator,
+                                         QVariantMap properties = {});
+    std::unique_ptr<MediatedView> createPopup(const QString &viewClass,
+                                              std::unique_ptr<framework::Mediator> mediator);
+
+    void setPopupLayer(QQuickItem *layer) { m_popupLayer = layer; }
+    int nextPopupOrder() { return ++m_popupOrder; }
+
+private:
+    QQmlComponent &componentOf(const QString &viewClass);
+
+    QQmlEngine &m_engine;
+    QHash<QString, QUrl> m_files;
+    /// Kept, so that a view is compiled once.
+    std::map<QString, std::unique_ptr<QQmlComponent>> m_components;
+    QQuickItem *m_popupLayer = nullptr;
+    int m_popupOrder = 0;
+};
+
+} // namespace kelvaro

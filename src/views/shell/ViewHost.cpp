@@ -1,0 +1,88 @@
+#include "views/shell/ViewHost.h"
+
+#include "framework/MediatorMap.h"
+#include "views/shell/ScreenMediator.h"
+#include "views/shell/ViewFactory.h"
+
+#include <QCoreApplication>
+
+using namespace Qt::StringLiterals;
+
+namespace kelvaro {
+namespace {
+
+QQuickItem *itemOf(const std::unique_ptr<MediatedView> &screen)
+{
+    return screen ? qobject_cast<QQuickItem *>(screen->view()) : nullptr;
+}
+
+} // namespace
+
+ViewHost::ViewHost(framework::Injector &injector)
+    : Actor(injector)
+{
+}
+
+ViewHost::~ViewHost() = default;
+
+void ViewHost::clear()
+{
+    if (m_current)
+        m_current->mediator().detach();
+    // As in releaseOutgoing(), the window lets go of the screens before they die.
+    const auto current = std::move(m_current);
+    releaseOutgoing();
+}
+
+void ViewHost::pushView(const QString &viewClass, bool forward, const QVariantMap &data)
+{
+    // Ahead of other events, so that the answers to what the same tap asked for find the new screen.
+    if (!std::exchange(m_request, Request{viewClass, forward, data}))
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::HighEventPriority);
+}
+
+void ViewHost::customEvent(QEvent *)
+{
+    Request request = *std::exchange(m_request, std::nullopt);
+    releaseOutgoing();
+    if (m_current)
+        m_current->mediator().detach();
+
+    auto mediator = inject<framework::MediatorMap>().createMediator(request.viewClass);
+    mediator->attach();
+    request.data.insert(u"parent"_s, QVariant::fromValue(m_screenLayer));
+    m_outgoing = std::exchange(
+        m_current, inject<ViewFactory>().create(request.viewClass, std::move(mediator), request.data));
+
+    Q_EMIT screensChanged();
+    Q_EMIT pushed(request.forward);
+}
+
+QQuickItem *ViewHost::current() const
+{
+    return itemOf(m_current);
+}
+
+QQuickItem *ViewHost::outgoing() const
+{
+    return itemOf(m_outgoing);
+}
+
+ScreenMediator *ViewHost::currentMediator() const
+{
+    return m_current ? qobject_cast<ScreenMediator *>(&m_current->mediator()) : nullptr;
+}
+
+void ViewHost::setLayers(QQuickItem *screens, QQuickItem *popups)
+{
+    m_screenLayer = screens;
+    inject<ViewFactory>().setPopupLayer(popups);
+}
+
+void ViewHost::releaseOutgoing()
+{
+    const auto released = std::move(m_outgoing);
+    Q_EMIT screensChanged();
+}
+
+} // namespace kelvaro

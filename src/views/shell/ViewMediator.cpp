@@ -1,0 +1,67 @@
+#include "views/shell/ViewMediator.h"
+
+#include "framework/MediatorMap.h"
+#include "messages/shell/ApplicationEvents.h"
+#include "models/ApplicationModel.h"
+#include "views/shell/PopupMediator.h"
+#include "views/shell/ViewFactory.h"
+
+namespace kelvaro {
+
+ViewMediator::ViewMediator(framework::Injector &injector)
+    : Mediator(injector)
+{
+}
+
+ViewMediator::~ViewMediator() = default;
+
+void ViewMediator::detach()
+{
+    closeAllPopups();
+    for (const auto &[type, popup] : m_popups)
+        popup->mediator().detach();
+    Mediator::detach();
+}
+
+platform::Timer ViewMediator::after(std::chrono::milliseconds delay, std::function<void()> callback)
+{
+    return inject<platform::Clock>().after(delay, [this, callback = std::move(callback)] {
+        if (isAttached())
+            callback();
+    });
+}
+
+void ViewMediator::closeAllPopups()
+{
+    for (const auto &[type, popup] : m_popups)
+        closePopup(type);
+}
+
+bool ViewMediator::requireConnection()
+{
+    if (m_model.connectionToServerPossible())
+        return true;
+    dispatch(ShowAlertEvent{ShowAlertEvent::ALERT_NO_CONNECTION});
+    return false;
+}
+
+PopupMediator *ViewMediator::findPopup(framework::TypeId type) const
+{
+    const auto found = m_popups.find(type);
+    return found == m_popups.end() ? nullptr
+                                   : qobject_cast<PopupMediator *>(&found->second->mediator());
+}
+
+void ViewMediator::addPopup(framework::TypeId type, std::unique_ptr<framework::Mediator> mediator)
+{
+    const QString viewClass = inject<framework::MediatorMap>().popupClass(type);
+    m_popups.emplace(type, inject<ViewFactory>().createPopup(viewClass, std::move(mediator)));
+}
+
+void ViewMediator::closePopup(framework::TypeId type)
+{
+    if (PopupMediator *popup = findPopup(type))
+        popup->close();
+}
+
+} // namespace kelvaro

@@ -1,0 +1,95 @@
+pragma Singleton
+import QtQuick
+import Kelvaro
+
+// Colours, type, measures and the table of style names.
+QtObject {
+    id: theme
+
+    readonly property color actionBar: "#C0D0F9"
+    readonly property color actionBarLine: "#333333"
+    readonly property color sea: "#1C5A96"
+    readonly property color deepSea: "#12355B"
+    readonly property color mist: "#E6EDFB"
+    readonly property color sand: "#F8F2E5"
+    readonly property color dune: "#E4D6B7"
+    readonly property color sun: "#F4B840"
+    readonly property color card: "#FFFFFF"
+    readonly property color ink: "#1B2733"
+    readonly property color mutedInk: "#525E6B"
+    readonly property color attention: "#B4491A"
+    readonly property color danger: "#B3261E"
+    readonly property color success: "#2B7034"
+    readonly property color scrim: "#9912355B"
+
+    readonly property string fontFamily: "Inter"
+    readonly property string iconFamily: "Material Icons"
+
+    readonly property real gap: byClass(6, 8, 12)
+    readonly property real margin: byClass(10, 12, 20)
+    readonly property real radius: byClass(8, 8, 12)
+    readonly property int slideDuration: 250
+    readonly property int fadeDuration: 150
+
+    // A style has a size in logical pixels per device class. It may also have a weight, italic, a
+    // color, a fill and a textDropShadow (see CSSDropShadowFilter).
+    readonly property var styles: ({
+        // Widgets
+        "Button": { size: [12, 13, 17], weight: Font.DemiBold, color: card, fill: sea },
+        "ButtonAttention": { size: [12, 13, 17], weight: Font.DemiBold, color: card, fill: attention },
+        "ButtonQuiet": { size: [12, 13, 17], weight: Font.DemiBold, color: deepSea, fill: mist },
+        "ActionButton": { size: [22, 24, 32], color: deepSea },
+        "ActionButtonExit": { size: [21, 23, 31], color: deepSea },
+        "PopupTitel": { size: [15, 17, 24], weight: Font.Bold, color: deepSea },
+        "PopupLabel": { size: [12, 14, 19] },
+        "PopupLabelBold": { size: [12, 14, 19], weight: Font.DemiBold },
+        "PopupLabelSmall": { size: [11, 12, 15], color: mutedInk },
+        "PopupLabelLarge": { size: [15, 17, 23] },
+        "AlertLabel": { size: [12, 13, 16] },
+        "ExceptionLabel": { size: [12, 13, 18] },
+        "HeaderLabel": { size: [15, 17, 24], weight: Font.Bold, color: deepSea },
+        "FooterLabel": { size: [8, 8, 13], color: mutedInk },
+        "DatabaseUpdateLabel": { size: [10, 11, 15], color: deepSea },
+
+        // Home
+
+        // Lists and detail screens
+
+        // Selection and search
+
+        // Contact
+
+        // Agenda and special events
+
+        // Bus
+
+        // Weather and information
+    })
+
+    // Layout numbers are given for 480 dpi: a design unit is a third of a logical pixel.
+    function du(units: real): real {
+        return Math.round(units / 3)
+    }
+
+    function byClass(phone: real, phoneHiRes: real, tablet: real): real {
+        return Stage.tablet ? tablet : Stage.deviceClass === "PhoneHiRes" ? phoneHiRes : phone
+    }
+
+    // One of three numbers in design units, in logical pixels.
+    function duByClass(phone: real, phoneHiRes: real, tablet: real): real {
+        return du(byClass(phone, phoneHiRes, tablet))
+    }
+
+    // A name may hold a device class, as "ButtonTabletAttention" does; else the current one counts.
+    function style(styleName: string): var {
+        const classes = /PhoneHiRes|Phone|Tablet/
+        const deviceClass = (styleName.match(classes) ?? [Stage.deviceClass])[0]
+        const given = theme.styles[styleName.replace(classes, "")]
+        return Object.assign({
+            pixelSize: given.size[["Phone", "PhoneHiRes", "Tablet"].indexOf(deviceClass)],
+            weight: Font.Normal,
+            italic: false,
+            color: theme.ink
+        }, given)
+    }
+}

@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Templates as T
+import Kelvaro
+
+// The button of footers and forms, as high as the device class asks.
+T.AbstractButton {
+    id: root
+
+    // Singles the button out among its neighbours.
+    property bool attention: false
+    property string iconName
+    property string styleName: "Button" + Stage.deviceClass + (attention ? "Attention" : "")
+
+    implicitWidth: caption.implicitWidth + symbol.room + leftPadding + rightPadding
+    implicitHeight: Theme.duByClass(80, 90, 120)
+    horizontalPadding: Theme.gap
+    opacity: enabled ? 1 : 0.4
+
+    Accessible.name: text
+    Accessible.role: Accessible.Button
+
+    background: Rectangle {
+        border.color: Theme.sun
+        border.width: root.visualFocus ? 2 : 0
+        color: Qt.darker(caption.textStyle.fill, root.down ? 1.25 : 1)
+        radius: Theme.radius
+    }
+
+    contentItem: Item {
+        Row {
+            anchors.centerIn: parent
+            spacing: symbol.room - symbol.size
+
+            Icon {
+                id: symbol
+
+                readonly property real room: name ? size + (root.text ? Theme.gap / 2 : 0) : 0
+
+                anchors.verticalCenter: parent.verticalCenter
+                color: caption.color
+                name: root.iconName
+                size: caption.font.pixelSize * (root.text ? 1.25 : 1.5)
+                // On a narrow button the caption needs the room.
+                visible: name && (!root.text || caption.implicitWidth + room <= root.availableWidth + 1)
+            }
+
+            StyledText {
+                id: caption
+
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, root.width - 4)
+                styleName: root.styleName
+                text: root.text
+                visible: text
+            }
+        }
+    }
+}

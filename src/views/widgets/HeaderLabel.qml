@@ -1,0 +1,8 @@
+import Kelvaro
+
+StyledText {
+    property string label
+
+    styleName: "HeaderLabel"
+    text: label
+}

@@ -1,0 +1,7 @@
+import Kelvaro
+
+// The scrolling body of a screen.
+Scroller {
+    padding: Theme.margin
+    scrollBar: InitialFadeVScrollBar {}
+}
