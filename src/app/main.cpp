@@ -19,7 +19,7 @@ using namespace platform;
 namespace {
 
 constexpr bool onAPhone = QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Android
-    || QOperatingSystemVersion::currentType() == QOperatingSystemVersion::IOS;
+                          || QOperatingSystemVersion::currentType() == QOperatingSystemVersion::IOS;
 
 /// Read before the application object is made, so that a mistake is told also without a display.
 Options readOptions(int argc, char **argv)

@@ -6,7 +6,8 @@
 namespace kelvaro {
 
 /// One of the services on the publisher's server.
-inline platform::RemoteService publisherService(framework::Injector &injector, const QString &source)
+inline platform::RemoteService publisherService(framework::Injector &injector,
+                                                const QString &source)
 {
     return {injector.get<platform::RemotingClient>(), QStringLiteral("amfphp"), source};
 }

@@ -31,7 +31,8 @@ protected:
         for (const QString name : {"btnHomeLeft", "btnBack", "btnExit", "btnUpdateDatabase",
                                    "btnInformation", "btnHomeRight"}) {
             for (const QQuickItem *button : findAll("actionBar/" + name))
-                found.insert(button->mapToScene({}).x(), name + ' ' + button->property("units").toString());
+                found.insert(button->mapToScene({}).x(),
+                             name + ' ' + button->property("units").toString());
         }
         return found.values();
     }
@@ -121,9 +122,8 @@ TEST_F(MainWindowTest, AnErrorIsShownAndLoggedWithTheDevice)
     probe();
     raise(ApplicationExceptionEvent{"eigen bericht", true});
     EXPECT_THAT(textOfEach("lblPopup"), ElementsAre("eigen bericht"));
-    EXPECT_THAT(logged(),
-                ElementsAre("PhoneHiRes-AND-2.2.0: LokatieService: <b>kapot</b>",
-                            "PhoneHiRes-AND-2.2.0: tweede"));
+    EXPECT_THAT(logged(), ElementsAre("PhoneHiRes-AND-2.2.0: LokatieService: <b>kapot</b>",
+                                      "PhoneHiRes-AND-2.2.0: tweede"));
 }
 
 TEST_F(MainWindowTest, AModalPopupShieldsTheWindowUntilItIsClosedOrTheDeviceTurns)
@@ -162,7 +162,8 @@ TEST_P(MainWindowLookTest, PopupsShowTheirWholeText)
 {
     const auto expectWhole = [this](const char *name) {
         const QQuickItem *label = find("lblPopup");
-        EXPECT_LE(label->mapToScene({0, label->height()}).y(), find("btnClose")->mapToScene({}).y());
+        EXPECT_LE(label->mapToScene({0, label->height()}).y(),
+                  find("btnClose")->mapToScene({}).y());
         screenshot(name);
         tap("btnClose");
     };

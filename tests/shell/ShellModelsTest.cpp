@@ -61,9 +61,8 @@ TEST_F(NavigationTest, BackWalksTheStackDownToTheStartScreen)
     EXPECT_TRUE(model().viewManager.isOnMainMenu);
     dispatch(GoBackEvent{});
     EXPECT_THAT(model().viewManager.sections(), ElementsAre(VIEW_MAINMENU));
-    EXPECT_THAT(shown,
-                ElementsAre(">MainMenuView", ">SubcategorieView", ">SubcategorieView",
-                            "<MainMenuView", "<SplashView"));
+    EXPECT_THAT(shown, ElementsAre(">MainMenuView", ">SubcategorieView", ">SubcategorieView",
+                                   "<MainMenuView", "<SplashView"));
 
     get<NavigatorManager>().blockNavigation();
     request<GoHomeSignal>();
@@ -121,10 +120,10 @@ TEST_F(PositionTest, AUsageRecordLeavesOnlyWhileConnectedAndCarriesThePosition)
     dispatch(AnalyticsInfoSaveEvent{"CONTENT_VIEWED", "online"});
     settle();
 
-    EXPECT_THAT(server.calls("ApplicatieService.saveAnalyticsInfo"),
-                Contains(Field(&demo::Call::arguments,
-                               ElementsAre("PhoneHiRes-AND-2.2.0", "CONTENT_VIEWED", "online", "",
-                                           53.6, 5.25))));
+    EXPECT_THAT(
+        server.calls("ApplicatieService.saveAnalyticsInfo"),
+        Contains(Field(&demo::Call::arguments, ElementsAre("PhoneHiRes-AND-2.2.0", "CONTENT_VIEWED",
+                                                           "online", "", 53.6, 5.25))));
     for (const auto &call : server.calls("ApplicatieService.*"))
         EXPECT_NE(call.arguments.value(2), "offline");
 }

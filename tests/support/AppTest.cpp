@@ -43,7 +43,7 @@ bool AppTest::isIdle()
 {
     QCoreApplication::sendPostedEvents();
     return get<platform::HttpClient>().pendingRequests() <= server.heldAnswers()
-        && !get<platform::RemotingClient>().isDecoding();
+           && !get<platform::RemotingClient>().isDecoding();
 }
 
 void AppTest::settle()

@@ -195,7 +195,8 @@ QPoint UiTest::reach(QQuickItem *item)
     for (QQuickItem *view = item->parentItem(); view; view = view->parentItem()) {
         const qreal y = item->mapToItem(view, middle).y();
         if (view->inherits("QQuickFlickable") && (y < 0 || y >= view->height())) {
-            view->setProperty("contentY", view->property("contentY").toReal() + y - view->height() / 2);
+            view->setProperty("contentY",
+                              view->property("contentY").toReal() + y - view->height() / 2);
             draw();
         }
     }
@@ -222,7 +223,8 @@ void UiTest::tapText(const QString &text)
         return isStyledText(item) && textOf(item) == text;
     });
     if (found.isEmpty())
-        throw std::runtime_error(("No \"" + text + "\" among: " + texts().join(" | ")).toStdString());
+        throw std::runtime_error(
+            ("No \"" + text + "\" among: " + texts().join(" | ")).toStdString());
     tap(found.first());
 }
 

@@ -90,9 +90,9 @@ protected:
         using Device = platform::SimulatedDevice;
         const QString state = GetParam();
         this->profile.landscape = state.startsWith("landscape");
-        this->profile.screen = state.endsWith("Tablet") ? Device::Tablet
-            : state.endsWith("HiRes")                   ? Device::PhoneHiRes
-                                                        : Device::Phone;
+        this->profile.screen = state.endsWith("Tablet")  ? Device::Tablet
+                               : state.endsWith("HiRes") ? Device::PhoneHiRes
+                                                         : Device::Phone;
     }
 };
 

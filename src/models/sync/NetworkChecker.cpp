@@ -11,7 +11,8 @@ using platform::NetworkInterface;
 namespace kelvaro {
 namespace {
 
-bool hasActive(const platform::Device &device, QString NetworkInterface::*name, QLatin1String wanted)
+bool hasActive(const platform::Device &device, QString NetworkInterface::*name,
+               QLatin1String wanted)
 {
     const auto interfaces = device.networkInterfaces();
     return interfaces.isEmpty() || std::ranges::any_of(interfaces, [&](const auto &interface) {

@@ -37,6 +37,7 @@ public:
     void post(const QUrl &url, const QByteArray &contentType, const QByteArray &body,
               ResultHandler onResult, FaultHandler onFault);
 
+    int pendingRequests() const { return int(m_transfers.size()); }
     bool isIdle() const { return m_transfers.empty(); }
 
 private:

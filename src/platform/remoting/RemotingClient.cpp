@@ -57,6 +57,11 @@ void RemotingClient::call(const RemotingCall &call, ResultHandler onResult, Faul
         });
 }
 
+bool RemotingClient::isDecoding() const
+{
+    return !m_decoder->isIdle();
+}
+
 void RemotingClient::decode(quint32 number, QByteArray body)
 {
     // The bytes are gone before the handler starts on the result, which is as large again.

@@ -29,6 +29,7 @@ public:
 
     void call(const RemotingCall &call, ResultHandler onResult = {}, FaultHandler onFault = {});
 
+    bool isDecoding() const;
     bool isIdle() const { return m_calls.empty(); }
 
 private:

@@ -22,8 +22,7 @@ public:
 
     virtual void saveAnalyticsInfo(const QString &device, const QString &eventInfo,
                                    const QString &extraInfo, const QString &extraInfo2,
-                                   double latitude, double longitude)
-        = 0;
+                                   double latitude, double longitude) = 0;
 };
 
 class ExceptionService final : public framework::Actor, public IExceptionService

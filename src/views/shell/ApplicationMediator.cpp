@@ -32,7 +32,8 @@ void ApplicationMediator::onRegister()
     listen<ShowAlertEvent>(
         [this](const ShowAlertEvent &event) { popup<PopupAlertMediator>().show(event.message); });
     listen<UpdateDatabaseEvent>([this] { updateDatabase(); });
-    listen<ShowDatabaseUpdateAlertEvent>([this] { popup<PopupDatabaseUpdateInfoMediator>().open(); });
+    listen<ShowDatabaseUpdateAlertEvent>(
+        [this] { popup<PopupDatabaseUpdateInfoMediator>().open(); });
     listen<ApplicationInitializedEvent>([this] { closePopup<PopupDatabaseUpdateInfoMediator>(); });
     connect(&m_device, &platform::Device::orientationChanged, this,
             &ApplicationMediator::onOrientationChange);

@@ -13,7 +13,7 @@ class Device;
 namespace kelvaro {
 
 /// The main window's mediator: the action bar, the device's keys and the app-wide popups.
-class ApplicationMediator : public ViewMediator
+class ApplicationMediator : public kelvaro::ViewMediator
 {
     Q_OBJECT
     QML_ELEMENT

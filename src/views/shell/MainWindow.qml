@@ -16,8 +16,9 @@ Window {
     height: mediator.stageSize.height * fit
     color: Theme.deepSea
     title: "Kelvaro"
-    visibility: mediator.simulated ? Window.Windowed
-              : mediator.fullScreen ? Window.FullScreen : Window.Maximized
+    visibility: mediator.fullScreen && !mediator.simulated ? Window.FullScreen
+                                                           : Window.AutomaticVisibility
+    visible: true
 
     Component.onCompleted: host.setLayers(slider.screenLayer, popupLayer)
 

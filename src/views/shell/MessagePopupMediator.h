@@ -5,7 +5,7 @@
 namespace kelvaro {
 
 /// A popup that shows one text. A second text replaces the first.
-class MessagePopupMediator : public PopupMediator
+class MessagePopupMediator : public kelvaro::PopupMediator
 {
     Q_OBJECT
     QML_ELEMENT

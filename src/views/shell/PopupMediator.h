@@ -6,7 +6,7 @@ namespace kelvaro {
 
 /// The mediator of a popup. It is attached at the first opening, and ends with the view that
 /// opened it.
-class PopupMediator : public ViewMediator
+class PopupMediator : public kelvaro::ViewMediator
 {
     Q_OBJECT
     QML_ELEMENT

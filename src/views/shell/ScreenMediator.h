@@ -5,7 +5,7 @@
 namespace kelvaro {
 
 /// The mediator of a screen. Every showing has a new one, attached before its view is made.
-class ScreenMediator : public ViewMediator
+class ScreenMediator : public kelvaro::ViewMediator
 {
     Q_OBJECT
     QML_ELEMENT

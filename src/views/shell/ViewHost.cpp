@@ -36,7 +36,8 @@ void ViewHost::clear()
 
 void ViewHost::pushView(const QString &viewClass, bool forward, const QVariantMap &data)
 {
-    // Ahead of other events, so that the answers to what the same tap asked for find the new screen.
+    // Ahead of other events, so that the answers to what the same tap asked for find the new
+    // screen.
     if (!std::exchange(m_request, Request{viewClass, forward, data}))
         QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::HighEventPriority);
 }
@@ -51,8 +52,9 @@ void ViewHost::customEvent(QEvent *)
     auto mediator = inject<framework::MediatorMap>().createMediator(request.viewClass);
     mediator->attach();
     request.data.insert(u"parent"_s, QVariant::fromValue(m_screenLayer));
-    m_outgoing = std::exchange(
-        m_current, inject<ViewFactory>().create(request.viewClass, std::move(mediator), request.data));
+    m_outgoing =
+        std::exchange(m_current, inject<ViewFactory>().create(request.viewClass,
+                                                              std::move(mediator), request.data));
 
     Q_EMIT screensChanged();
     Q_EMIT pushed(request.forward);

@@ -19,7 +19,7 @@ PopupSkin {
     }
 
     Line { objectName: "lbl1"; title: true; text: "Welkom op Vorla" }
-    Line { objectName: "lbl2"; text: "We halen eenmalig de hele gids voor u op." }
+    Line { objectName: "lbl2"; text: "We halen eenmalig de gids op." }
 
     BusySpinner {
         Layout.alignment: Qt.AlignHCenter
@@ -29,6 +29,6 @@ PopupSkin {
     }
 
     Line { objectName: "lbl3"; text: "Dat kan een paar minuten duren." }
-    Line { objectName: "lbl4"; text: "Daarna werkt de gids ook zonder internet." }
+    Line { objectName: "lbl4"; text: "Daarna werkt hij ook zonder internet." }
     Line { objectName: "lbl5"; bold: true; text: "Een ogenblik geduld alstublieft." }
 }

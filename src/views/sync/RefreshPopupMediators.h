@@ -10,7 +10,7 @@ struct PopupDatabaseUpdateInfoMediator final : PopupMediator
     using PopupMediator::PopupMediator;
 };
 
-class PopupUpdateMediator : public PopupMediator
+class PopupUpdateMediator : public kelvaro::PopupMediator
 {
     Q_OBJECT
     QML_ELEMENT
@@ -26,7 +26,7 @@ protected:
     void onRegister() override;
 };
 
-class PopupAskPermissionDatabaseRefreshMediator : public PopupMediator
+class PopupAskPermissionDatabaseRefreshMediator : public kelvaro::PopupMediator
 {
     Q_OBJECT
     QML_ELEMENT

@@ -26,33 +26,31 @@ T.AbstractButton {
         radius: Theme.radius
     }
 
-    contentItem: Item {
-        Row {
-            anchors.centerIn: parent
-            spacing: symbol.room - symbol.size
+    Row {
+        anchors.centerIn: parent
+        spacing: symbol.room - symbol.size
 
-            Icon {
-                id: symbol
+        Icon {
+            id: symbol
 
-                readonly property real room: name ? size + (root.text ? Theme.gap / 2 : 0) : 0
+            readonly property real room: name ? size + (root.text ? Theme.gap / 2 : 0) : 0
 
-                anchors.verticalCenter: parent.verticalCenter
-                color: caption.color
-                name: root.iconName
-                size: caption.font.pixelSize * (root.text ? 1.25 : 1.5)
-                // On a narrow button the caption needs the room.
-                visible: name && (!root.text || caption.implicitWidth + room <= root.availableWidth + 1)
-            }
+            anchors.verticalCenter: parent.verticalCenter
+            color: caption.color
+            name: root.iconName
+            size: caption.font.pixelSize * (root.text ? 1.25 : 1.5)
+            // On a narrow button the caption needs the room.
+            visible: name && (!root.text || caption.implicitWidth + room <= root.availableWidth + 1)
+        }
 
-            StyledText {
-                id: caption
+        StyledText {
+            id: caption
 
-                anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, root.width - 4)
-                styleName: root.styleName
-                text: root.text
-                visible: text
-            }
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, root.width - 4)
+            styleName: root.styleName
+            text: root.text
+            visible: text
         }
     }
 }

@@ -90,8 +90,8 @@ void Picture::geometryChange(const QRectF &geometry, const QRectF &previous)
 void Picture::updatePolish()
 {
     // The scene's scale counts too: a desktop fits the device to its window.
-    const qreal ratio
-        = window()->effectiveDevicePixelRatio() * QLineF(mapToScene({0, 0}), mapToScene({1, 0})).length();
+    const qreal ratio = window()->effectiveDevicePixelRatio()
+                        * QLineF(mapToScene({0, 0}), mapToScene({1, 0})).length();
     const QSize box = (size() * ratio).toSize();
     if (m_bytes.isEmpty() || box.isEmpty())
         return;
