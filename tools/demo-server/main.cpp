@@ -1,4 +1,7 @@
 #include "demo/DemoServer.h"
+#include "demo/island/Island.h"
+#include "demo/island/Publish.h"
+#include "demo/island/pictures/QrCode.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -10,14 +13,28 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-quint16 parsePort(const QStringList &arguments)
+struct Options
+{
+    quint16 port = 0;
+    int listings = 0;
+    QString qrFile;
+    QString picturesFile;
+};
+
+Options parseOptions(const QStringList &arguments)
 {
     const QCommandLineOption portOption(u"port"_s, u"The port to listen on; 0 takes a free one."_s,
                                         u"number"_s, u"8480"_s);
+    const QCommandLineOption listingsOption(
+        u"listings"_s, u"Grows the island to this many listings."_s, u"number"_s, u"0"_s);
+    const QCommandLineOption qrOption(
+        u"save-qr"_s, u"Saves the picture of a valid discount code, and exits."_s, u"file"_s);
+    const QCommandLineOption picturesOption(
+        u"save-pictures"_s, u"Saves the painted pictures for later runs, and exits."_s, u"file"_s);
     QCommandLineParser parser;
     parser.setApplicationDescription(u"Stands in for Kelvaro's publisher, on this machine only."_s);
     const QCommandLineOption helpOption({u"h"_s, u"help"_s}, u"Shows this help."_s);
-    parser.addOptions({helpOption, portOption});
+    parser.addOptions({helpOption, portOption, listingsOption, qrOption, picturesOption});
 
     if (!parser.parse(arguments))
         throw std::runtime_error(parser.errorText().toStdString());
@@ -30,7 +47,26 @@ quint16 parsePort(const QStringList &arguments)
     const quint16 port = parser.value(portOption).toUShort(&ok);
     if (!ok)
         throw std::runtime_error("--port takes a number from 0 to 65535.");
-    return port;
+    const int listings = parser.value(listingsOption).toInt(&ok);
+    if (!ok || listings < 0)
+        throw std::runtime_error("--listings takes a number.");
+    return {port, listings, parser.value(qrOption), parser.value(picturesOption)};
+}
+
+void saveFiles(const Options &options, const demo::Island &island)
+{
+    if (!options.qrFile.isEmpty()) {
+        const auto code =
+            island.records(u"content_evenement"_s).first().value(u"qr_code_tekst_4"_s);
+        if (!demo::qrCodePicture(code.toString()).save(options.qrFile))
+            throw std::runtime_error("Cannot write " + options.qrFile.toStdString());
+    }
+    if (!options.picturesFile.isEmpty()) {
+        // A first start asks for these too.
+        island.nextCollagePictures({});
+        if (!demo::savePaintedPictures(options.picturesFile))
+            throw std::runtime_error("Cannot write " + options.picturesFile.toStdString());
+    }
 }
 
 } // namespace
@@ -46,7 +82,15 @@ int main(int argc, char **argv)
 
     const QCoreApplication application(argc, argv);
     try {
-        demo::DemoServer server(parsePort(QCoreApplication::arguments()));
+        const Options options = parseOptions(QCoreApplication::arguments());
+        demo::Island island([] { return QDateTime::currentDateTime(); }, options.listings);
+        if (!options.qrFile.isEmpty() || !options.picturesFile.isEmpty()) {
+            saveFiles(options, island);
+            return EXIT_SUCCESS;
+        }
+
+        demo::DemoServer server(options.port);
+        demo::publish(island, server);
         std::cout << "Listening on " << server.url().toString().toStdString() << std::endl;
 
         int received = 0;

@@ -158,8 +158,8 @@ Fields thumbnailFields(const QList<Picture> &pictures)
 {
     Fields fields;
     for (qsizetype i = 0; i < pictures.size(); ++i)
-        fields[u"afbeelding_%1_thumbnail"_s.arg(i ? QString::number(i) : u"hoofd"_s)]
-            = pictures[i].bytes();
+        fields[u"afbeelding_%1_thumbnail"_s.arg(i ? QString::number(i) : u"hoofd"_s)] =
+            pictures[i].bytes();
     return fields;
 }
 

@@ -18,7 +18,8 @@ QJsonObject dataFile(const QString &name)
     QJsonParseError error;
     const auto document = QJsonDocument::fromJson(file.readAll(), &error);
     if (document.isNull())
-        reject(u"%1, byte %2: %3"_s.arg(file.fileName()).arg(error.offset).arg(error.errorString()));
+        reject(
+            u"%1, byte %2: %3"_s.arg(file.fileName()).arg(error.offset).arg(error.errorString()));
     return document.object();
 }
 

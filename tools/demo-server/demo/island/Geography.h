@@ -41,7 +41,7 @@ struct Geography
     QList<Village> villages;
     QList<Feature> woods;
     QList<Feature> dunes;
-    QList<Feature> roads; ///< Open lines; the other features are closed areas.
+    QList<Feature> roads;    ///< Open lines; the other features are closed areas.
     QList<BusStop> busStops; ///< In the order in which line M029 calls at them in direction 1.
 };
 

@@ -59,7 +59,10 @@ public:
 
 private:
     QString take(const QString &name) { return m_fields.take(name).toString(); }
-    QStringList takeWords(const QString &name) { return take(name).split(u' ', Qt::SkipEmptyParts); }
+    QStringList takeWords(const QString &name)
+    {
+        return take(name).split(u' ', Qt::SkipEmptyParts);
+    }
 
     void describe()
     {
@@ -67,8 +70,8 @@ private:
         int number = 0;
         for (const auto &match : line.globalMatch(take(u"summary"_s)))
             m_fields[u"omschrijving_kort_%1"_s.arg(++number)] = match.captured(1);
-        m_fields[u"omschrijving_lang"_s]
-            = u"<p>%1</p><p>%2</p>"_s.arg(take(u"story"_s), take(u"note"_s));
+        m_fields[u"omschrijving_lang"_s] =
+            u"<p>%1</p><p>%2</p>"_s.arg(take(u"story"_s), take(u"note"_s));
         m_fields[u"datum_geplaatst"_s] = u"today-%1"_s.arg(10 + m_id * 53 % 400);
         if (m_fields.contains(u"gekoppeld_bestand_omschrijving"_s))
             m_fields[u"gekoppeld_bestand_url"_s] = u"http://example.org/bestanden/%1"_s.arg(m_id);
@@ -116,7 +119,8 @@ private:
         if (!m_fields.contains(u"owner"_s))
             return;
         static const QRegularExpression notInHostNames(u"[^a-z0-9]"_s);
-        auto host = m_fields[u"titel"_s].toString().toLower().normalized(QString::NormalizationForm_D);
+        auto host =
+            m_fields[u"titel"_s].toString().toLower().normalized(QString::NormalizationForm_D);
         host.remove(notInHostNames).append(u".example.org");
         const auto id = m_fields[u"deelnemer_id"_s].toUInt();
 
@@ -140,7 +144,8 @@ private:
         const auto days = takeWords(u"days"_s);
         if (days.isEmpty())
             return;
-        for (const auto &day : u"maandag dinsdag woensdag donderdag vrijdag zaterdag zondag"_s.split(u' '))
+        for (const auto &day :
+             u"maandag dinsdag woensdag donderdag vrijdag zaterdag zondag"_s.split(u' '))
             m_fields[u"optie_"_s + day] = yesNo(days.contains(day.left(2)));
     }
 

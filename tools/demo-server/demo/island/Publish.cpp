@@ -64,7 +64,8 @@ QVariant list(const QList<Island::Record> &records)
 template<typename Value>
 QVariant holder(const QString &alias, const QString &field, const Value &value)
 {
-    return QVariant::fromValue(Island::Record{alias, {field}, {value.isNull() ? QVariant() : value}});
+    return QVariant::fromValue(
+        Island::Record{alias, {field}, {value.isNull() ? QVariant() : value}});
 }
 
 void publishTables(Island &island, DemoServer &server)
@@ -115,7 +116,7 @@ void publishLinkedFiles(Island &island, DemoServer &server)
         if (url.isEmpty())
             continue;
         server.addPage(url.path(), [&island, id = url.fileName().toUInt()](const Query &) {
-            return Page{.body = island.linkedFile(id).toUtf8()};
+            return Page{"text/html; charset=utf-8", island.linkedFile(id).toUtf8()};
         });
     }
 }
@@ -126,13 +127,12 @@ void acceptReports(Island &island, DemoServer &server)
                      [](const QVariantList &) {
                          return u"Uw bericht is verzonden. U krijgt antwoord per e-mail."_s;
                      });
-    server.addMethod(u"QrCodeScannedTotalService"_s, u"addData"_s,
-                     [&island](const QVariantList &arguments) {
-                         island.recordScan(arguments.value(0).toString(),
-                                           arguments.value(1).toUInt(),
-                                           arguments.value(2).toString());
-                         return true;
-                     });
+    server.addMethod(
+        u"QrCodeScannedTotalService"_s, u"addData"_s, [&island](const QVariantList &arguments) {
+            island.recordScan(arguments.value(0).toString(), arguments.value(1).toUInt(),
+                              arguments.value(2).toString());
+            return true;
+        });
 }
 
 } // namespace

@@ -19,7 +19,8 @@ QVariant wireValue(const QVariant &value, QDate today)
     if (!text.startsWith(u"today"))
         return text;
     const auto word = text.section(u' ', 0, 0);
-    return QString(today.addDays(word.mid(5).toInt()).toString(Qt::ISODate) + text.mid(word.size()));
+    return QString(today.addDays(word.mid(5).toInt()).toString(Qt::ISODate)
+                   + text.mid(word.size()));
 }
 
 void assign(Object &record, const Fields &fields, QDate today)

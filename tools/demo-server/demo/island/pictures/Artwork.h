@@ -14,7 +14,7 @@ struct Step
     QString verb;
     QString name; ///< A colour, or the drawings to choose from.
     QList<qreal> numbers;
-    QPainterPath path; ///< The outline of a plain shape, or the strokes of a text.
+    QPainterPath path;  ///< The outline of a plain shape, or the strokes of a text.
     qreal penWidth = 0; ///< 0 for a filled shape.
 };
 
@@ -25,7 +25,7 @@ struct Light
     QColor horizon;
     QColor sun;
     qreal sunY = 0;
-    QColor tint; ///< Mixed into every colour, as strongly as its alpha says.
+    QColor tint;                ///< Mixed into every colour, as strongly as its alpha says.
     QHash<QString, QColor> own; ///< What the tint does not reach, such as lit windows.
 };
 

@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDataStream>
+#include <QFile>
 #include <QPainter>
 #include <QSaveFile>
 
@@ -27,12 +28,12 @@ struct Layout
 
 /// In the order of Picture::Form.
 constexpr std::array<Layout, 6> Layouts{{
-    {{270, 180}, 300, 62},
+    {{240, 160}, 300, 60},
     {{1080, 720}, 300, 88},
     {{1600, 320}, 1000, 85},
     {{600, 900}, 170, 85},
     {{400, 400}, 250, -1, 0.76, 34},
-    {{900, 1260}, 220, 76, 0.76, 58},
+    {{900, 1260}, 200, 76, 0.76, 58},
 }};
 
 void write(QPainter &painter, const QString &text, QPointF middle, qreal height, const QColor &ink)
@@ -97,8 +98,9 @@ struct Gallery
     Gallery()
     {
         QFile file(QCoreApplication::applicationDirPath() + u"/demo-pictures"_s);
+        QDataStream stream(&file);
         if (file.open(QIODevice::ReadOnly))
-            QDataStream(&file) >> files;
+            stream >> files;
     }
 
     std::mutex mutex;
@@ -128,7 +130,8 @@ bool savePaintedPictures(const QString &fileName)
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    QDataStream(&file) << gallery().files;
+    QDataStream stream(&file);
+    stream << gallery().files;
     return file.commit();
 }
 

@@ -10,11 +10,11 @@ struct Picture
 {
     enum Form {
         Thumbnail, ///< 3 by 2, a few kilobytes.
-        Full, ///< The same view, for a detail screen.
-        Banner, ///< 5 by 1.
-        Upright, ///< 2 by 3.
-        Tile, ///< A square PNG with round corners and a caption.
-        Poster, ///< A slide with a caption and a line below it.
+        Full,      ///< The same view, for a detail screen.
+        Banner,    ///< 5 by 1.
+        Upright,   ///< 2 by 3.
+        Tile,      ///< A square PNG with round corners and a caption.
+        Poster,    ///< A slide with a caption and a line below it.
     };
 
     QString motif; ///< As ScenePainter takes it. With ".png" at its end the file is a PNG.

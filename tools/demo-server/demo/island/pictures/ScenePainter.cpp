@@ -82,9 +82,9 @@ void ScenePainter::sky()
 
 void ScenePainter::sea(qreal top)
 {
-    m_painter.fillRect(QRectF(m_view.left(), top, m_view.width(), Bottom - top),
-                       fade(top, mixed(colour(u"sea"_s), m_light.horizon, 0.2F), top + 60,
-                            colour(u"swell"_s)));
+    m_painter.fillRect(
+        QRectF(m_view.left(), top, m_view.width(), Bottom - top),
+        fade(top, mixed(colour(u"sea"_s), m_light.horizon, 0.2F), top + 60, colour(u"swell"_s)));
     m_painter.setBrush(colour(u"spray"_s));
     for (int i = 0; i < 20; ++i) {
         const bool underTheSun = i % 2;
@@ -143,8 +143,8 @@ void ScenePainter::place(const QString &choices, QPointF at, qreal scale)
     const auto &name = names[m_random.bounded(names.size())];
     // The stripes of an awning are parts of one figure, and share its colours.
     const auto outerShade = name == u"awning" || name == u"balcony"
-        ? m_shade
-        : std::exchange(m_shade, m_random.generate());
+                                ? m_shade
+                                : std::exchange(m_shade, m_random.generate());
     m_painter.save();
     m_painter.translate(at);
     m_painter.scale(scale, std::abs(scale));
@@ -163,7 +163,8 @@ void ScenePainter::shape(const Step &step)
     }
     const auto paint = colour(step.name);
     if (step.penWidth > 0)
-        m_painter.strokePath(path, {paint, step.penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin});
+        m_painter.strokePath(path,
+                             {paint, step.penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin});
     else
         m_painter.fillPath(path, paint);
 }
