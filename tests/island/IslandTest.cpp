@@ -105,9 +105,9 @@ TEST_F(IslandTest, ShortFormsBecomeColumns)
         const char *table;
         uint id;
         const char *column;
-        const char *expected;
+        QString expected;
     } cases[] = {
-        {"content", 1001, "omschrijving_kort_2", "van het strand."},
+        {"content", 1001, "omschrijving_kort_2", "lopen van het strand."},
         {"content_eten_en_drinken", 1204, "aanbieding_datum_einde", "2026-06-16"},
         {"content_agenda", 3003, "gebroken_dag", "JA"},
         {"content_agenda", 3003, "tijd_start_3", "19:00:00"},
