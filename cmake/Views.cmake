@@ -21,6 +21,9 @@ qt_add_qml_module(kelvaro_views
     QML_FILES ${qml_files}
     ${cachegen})
 
+# The QML tools follow a mediator down to QObject through the framework's base class.
+qt_extract_metatypes(kelvaro_framework)
+
 # The generated type registration includes each header by its bare name.
 file(GLOB features LIST_DIRECTORIES true CONFIGURE_DEPENDS ${folder}/*)
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/kelvaro_views_qmltyperegistrations.cpp

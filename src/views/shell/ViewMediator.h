@@ -13,14 +13,6 @@ class ApplicationModel;
 class MediatedView;
 class PopupMediator;
 
-/// Makes the framework's base known to the QML tools, which else lose sight of QObject behind it.
-struct MediatorForeign
-{
-    Q_GADGET
-    QML_FOREIGN(framework::Mediator)
-    QML_ANONYMOUS
-};
-
 /// The base of the app's mediators. Its popups and timers end when its view leaves.
 ///
 /// A subclass names its base with the namespace, or qmllint cannot follow the inheritance.
