@@ -20,6 +20,8 @@ ContextMain::ContextMain(const Environment &environment)
     wireShell();
     wireSync();
     wireHome();
+    wireReference();
+    wireFilter();
 }
 
 } // namespace kelvaro

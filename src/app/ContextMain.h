@@ -38,6 +38,8 @@ private:
     void wireShell();
     void wireSync();
     void wireHome();
+    void wireReference();
+    void wireFilter();
 
     template<typename Mediator>
     void mapScreen(Section section, const char *viewClass)

@@ -20,11 +20,21 @@ class NetworkChecker;
 struct SettingVO;
 
 // Reference data
+class AppartementencomplexCollection;
+class BungalowparkCollection;
+class DeelnemerCollection;
+class HoofdcategorieCollection;
+class IndelingCollection;
+class LokatieCollection;
+class SubcategorieCollection;
+class SubindelingCollection;
+class VerhuurtypeCollection;
 
 // Listings
 struct ContentVO;
 
 // Filters and search
+class ContentStandaardFilterCollection;
 
 // Home
 
@@ -89,12 +99,29 @@ public:
     bool connectionToServerPossible() const;
 
     // Reference data
+    HoofdcategorieCollection &hoofdcategorieCollection = inject<HoofdcategorieCollection>();
+    SubcategorieCollection &subcategorieCollection = inject<SubcategorieCollection>();
+    IndelingCollection &indelingCollection = inject<IndelingCollection>();
+    SubindelingCollection &subindelingCollection = inject<SubindelingCollection>();
+    LokatieCollection &lokatieCollection = inject<LokatieCollection>();
+    BungalowparkCollection &bungalowparkCollection = inject<BungalowparkCollection>();
+    AppartementencomplexCollection &appartementencomplexCollection =
+        inject<AppartementencomplexCollection>();
+    VerhuurtypeCollection &verhuurderCollection = inject<VerhuurtypeCollection>();
+    DeelnemerCollection &deelnemerCollection = inject<DeelnemerCollection>();
+    // What the selection screens offer: the last where-is-content answer of each level.
+    SubcategorieCollection &subcategorieFilteredCollection = inject<SubcategorieCollection>();
+    IndelingCollection &indelingFilteredCollection = inject<IndelingCollection>();
+    SubindelingCollection &subindelingFilteredCollection = inject<SubindelingCollection>();
+    LokatieCollection &lokatieFilteredCollection = inject<LokatieCollection>();
 
     // Listings
     QString huidigeHoofdcategorie = Constants::HOOFDCATEGORIE_CONTENT_AGENDA;
     std::shared_ptr<ContentVO> huidigeGeselecteerdeContent;
 
     // Filters and search
+    ContentStandaardFilterCollection &contentStandaardFilterCollection =
+        inject<ContentStandaardFilterCollection>();
 
     // Home
 
