@@ -22,6 +22,8 @@ ContextMain::ContextMain(const Environment &environment)
     wireHome();
     wireReference();
     wireFilter();
+
+    wireStandIns();
 }
 
 } // namespace kelvaro

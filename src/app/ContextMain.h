@@ -41,6 +41,9 @@ private:
     void wireReference();
     void wireFilter();
 
+    /// Last, because it maps only the signals that no feature has.
+    void wireStandIns();
+
     template<typename Mediator>
     void mapScreen(Section section, const char *viewClass)
     {

@@ -1,7 +1,10 @@
 #include "models/ApplicationModel.h"
 
+#include "messages/shell/ApplicationEvents.h"
 #include "models/shell/DeviceManager.h"
 #include "models/shell/OperatingSystemChecker.h"
+#include "models/sync/ApplicationStarter.h"
+#include "models/sync/DataRefresher.h"
 #include "models/sync/NetworkChecker.h"
 #include "utils/Utils.h"
 #include "vo/sync/SettingVO.h"
@@ -39,6 +42,24 @@ bool ApplicationModel::newerAppVersionAvailable() const
 bool ApplicationModel::connectionToServerPossible() const
 {
     return networkChecker.isEnabledConnection();
+}
+
+bool ApplicationModel::applicationStatusCheckedReady() const
+{
+    return applicationStarter.applicationStatusCheckReady();
+}
+
+bool ApplicationModel::databaseReady() const
+{
+    return applicationStarter.databaseReady();
+}
+
+void ApplicationModel::refreshDataFromServer()
+{
+    if (setting && !setting->blokkerenDataUpdate() && connectionToServerPossible())
+        dataRefresher.start();
+    else
+        dispatch(ApplicationStatusChangedEvent{ApplicationStatus::STATUS_DATA_REFRESH_BLOCKED});
 }
 
 } // namespace kelvaro

@@ -16,7 +16,12 @@ class OperatingSystemChecker;
 class ViewManager;
 
 // Synchronisation
+class ApplicationStarter;
+class DataDeleteChecker;
+class DataLoader;
+class DataRefresher;
 class NetworkChecker;
+class TableChecker;
 struct SettingVO;
 
 // Reference data
@@ -87,16 +92,28 @@ public:
 
     // Synchronisation
     NetworkChecker &networkChecker = inject<NetworkChecker>();
+    ApplicationStarter &applicationStarter = inject<ApplicationStarter>();
+    TableChecker &tableChecker = inject<TableChecker>();
+    DataRefresher &dataRefresher = inject<DataRefresher>();
+    DataLoader &dataLoader = inject<DataLoader>();
+    DataDeleteChecker &dataDeleteChecker = inject<DataDeleteChecker>();
     /// The full path of the database file.
     QString databaseName;
     /// None until the first settings step.
     std::shared_ptr<SettingVO> setting;
+    /// The server answered the last settings step. The probe only tells of the internet.
+    bool serverSettingsLoaded = false;
     bool askForDatabaseRefresh = true;
     bool askedForDatabaseRefresh = false;
     bool autoDatabaseRefreshCompleted = false;
 
     /// The result of the last reachability probe.
     bool connectionToServerPossible() const;
+    /// The start screen may hand over to the main menu.
+    bool applicationStatusCheckedReady() const;
+    bool databaseReady() const;
+    /// Starts the refresh chain, or reports STATUS_DATA_REFRESH_BLOCKED.
+    void refreshDataFromServer();
 
     // Reference data
     HoofdcategorieCollection &hoofdcategorieCollection = inject<HoofdcategorieCollection>();

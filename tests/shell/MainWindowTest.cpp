@@ -1,4 +1,6 @@
+#include "demo/island/Publish.h"
 #include "messages/sync/DataEvents.h"
+#include "support/SyncTest.h"
 #include "support/UiTest.h"
 #include "vo/sync/SettingVO.h"
 
@@ -12,9 +14,15 @@ using platform::SimulatedDevice;
 
 namespace {
 
-class MainWindowTest : public support::UiTest
+/// With the island on the server, so that a data update finds what it asks for.
+class MainWindowTest : protected support::IslandHolder, public support::UiTest
 {
 protected:
+    MainWindowTest()
+    {
+        demo::publish(island.emplace([this] { return clock.now(); }), server);
+    }
+
     void openMenu()
     {
         launch();
@@ -178,6 +186,8 @@ TEST_P(MainWindowLookTest, PopupsShowTheirWholeText)
     raise(ShowDatabaseUpdateAlertEvent{});
     EXPECT_THAT(texts("PopupDatabaseUpdateInfoView"), SizeIs(5));
     screenshot("first-load");
+    raise(DataRefreshAbortedEvent{});
+    EXPECT_THAT(findAll("PopupDatabaseUpdateInfoView"), IsEmpty());
 }
 
 } // namespace

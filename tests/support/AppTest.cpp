@@ -4,6 +4,7 @@
 #include "models/sync/NetworkChecker.h"
 #include "platform/http/HttpClient.h"
 #include "platform/remoting/RemotingClient.h"
+#include "services/sync/ISQLRunnerDelegate.h"
 
 #include <QCoreApplication>
 
@@ -43,7 +44,7 @@ bool AppTest::isIdle()
 {
     QCoreApplication::sendPostedEvents();
     return get<platform::HttpClient>().pendingRequests() <= server.heldAnswers()
-           && !get<platform::RemotingClient>().isDecoding();
+           && !get<platform::RemotingClient>().isDecoding() && get<ISQLRunnerDelegate>().isIdle();
 }
 
 void AppTest::settle()

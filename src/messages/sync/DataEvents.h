@@ -18,6 +18,12 @@ struct TableCheckedEvent
     bool empty = false;
 };
 
+/// A table could not be counted, for another reason than that it is missing.
+struct TableCheckFailedEvent
+{
+    TableName tableName;
+};
+
 /// A refresh step starts or makes progress.
 struct DataRefreshingEvent
 {
@@ -32,8 +38,30 @@ struct DataRefreshedEvent
     Data dataName;
 };
 
+/// Precedes the DataRefreshedEvent of a step whose answer could not be written or did not fit.
+struct DataNotStoredEvent
+{
+    Data dataName;
+};
+
+/// Takes the place of DataRefreshedEvent for a step that got a fault or a failure text.
+struct DataRefreshFailedEvent
+{
+    Data dataName;
+};
+
+/// The refresh chain has ended at a failed step.
+struct DataRefreshAbortedEvent
+{};
+
 /// The rows of that kind are in memory.
 struct DataLoadedEvent
+{
+    Data dataName;
+};
+
+/// Takes the place of DataLoadedEvent for a read that failed; memory keeps the rows that it had.
+struct DataLoadFailedEvent
 {
     Data dataName;
 };

@@ -35,6 +35,7 @@ void ApplicationMediator::onRegister()
     listen<ShowDatabaseUpdateAlertEvent>(
         [this] { popup<PopupDatabaseUpdateInfoMediator>().open(); });
     listen<ApplicationInitializedEvent>([this] { closePopup<PopupDatabaseUpdateInfoMediator>(); });
+    listen<DataRefreshAbortedEvent>([this] { closePopup<PopupDatabaseUpdateInfoMediator>(); });
     connect(&m_device, &platform::Device::orientationChanged, this,
             &ApplicationMediator::onOrientationChange);
 

@@ -1,0 +1,159 @@
+#include "app/ContextMain.h"
+#include "framework/Actor.h"
+#include "messages/bus/ConnexxionGetTimeTableEvent.h"
+#include "messages/content/ContentSpecifiekGetByIDEvent.h"
+#include "messages/shell/ApplicationEvents.h"
+#include "messages/sync/DataEvents.h"
+#include "messages/sync/SyncSignals.h"
+#include "services/sync/ISQLRunnerDelegate.h"
+
+namespace kelvaro {
+namespace {
+
+using enum ApplicationStatus;
+using enum Data;
+using enum TableName;
+
+/// Answers the steps of the start-up that have no service yet. A feature deletes its own lines.
+class StandIns : public framework::Actor
+{
+public:
+    explicit StandIns(framework::Injector &injector);
+
+private:
+    static TableCheckedEvent filled(TableName table) { return {table, true, false}; }
+
+    template<typename Signal>
+    Signal &signal()
+    {
+        if (!injector().hasMapping<Signal>())
+            injector().mapSingleton<Signal>();
+        return inject<Signal>();
+    }
+
+    /// `code` picks the requests of a signal that carries a main-category code.
+    template<typename Signal>
+    void on(const auto &answer, [[maybe_unused]] const char *code = nullptr)
+    {
+        m_subscriptions.push_back(signal<Signal>().listen([=, this](const auto &...asked) {
+            if (((asked == QLatin1String(code)) && ...))
+                answerLater(answer);
+        }));
+    }
+
+    template<typename Event>
+    void onEvent(QString Event::*member, const char *value, const auto &answer)
+    {
+        listen<Event>([=, this](const Event &event) {
+            if (event.*member == QLatin1String(value))
+                answerLater(answer);
+        });
+    }
+
+    /// By way of the gateway, as a service would, so that it knows of the pending answer.
+    void answerLater(const auto &answer)
+    {
+        const auto send = [=, this](const auto &) { dispatch(answer); };
+        inject<ISQLRunnerDelegate>().execute({QStringLiteral("SELECT 1")}, nullptr, send, send);
+    }
+
+    std::vector<framework::Subscription> m_subscriptions;
+};
+
+StandIns::StandIns(framework::Injector &injector)
+    : Actor(injector)
+{
+    // clang-format off
+    // Reference data
+    on<LokatieCheckTableSignal>(filled(TABLE_NAME_LOKATIE));
+    on<LokatieRefreshSignal>(DataRefreshedEvent{DATA_LOKATIE});
+    on<LokatieReloadSignal>(DataLoadedEvent{DATA_LOKATIE});
+    on<DeelnemerCheckTableSignal>(filled(TABLE_NAME_DEELNEMER));
+    on<DeelnemerRefreshSignal>(DataRefreshedEvent{DATA_DEELNEMER});
+    on<BungalowparkCheckTableSignal>(filled(TABLE_NAME_BUNGALOWPARK));
+    on<BungalowparkRefreshSignal>(DataRefreshedEvent{DATA_BUNGALOWPARK});
+    on<BungalowparkReloadSignal>(DataLoadedEvent{DATA_BUNGALOWPARK});
+    on<AppartementencomplexCheckTableSignal>(filled(TABLE_NAME_APPARTEMENTENCOMPLEX));
+    on<AppartementencomplexRefreshSignal>(DataRefreshedEvent{DATA_APPARTEMENTENCOMPLEX});
+    on<AppartementencomplexReloadSignal>(DataLoadedEvent{DATA_APPARTEMENTENCOMPLEX});
+    on<HoofdcategorieCheckTableSignal>(filled(TABLE_NAME_HOOFDCATEGORIE));
+    on<HoofdcategorieRefreshSignal>(DataRefreshedEvent{DATA_HOOFD_CATEGORIE});
+    on<HoofdcategorieReloadSignal>(DataLoadedEvent{DATA_HOOFD_CATEGORIE});
+    on<SubcategorieCheckTableSignal>(filled(TABLE_NAME_SUBCATEGORIE));
+    on<SubcategorieRefreshSignal>(DataRefreshedEvent{DATA_SUB_CATEGORIE});
+    on<SubcategorieReloadSignal>(DataLoadedEvent{DATA_SUB_CATEGORIE});
+    on<SubcategorieDataDeleteCheckSignal>(DataDeleteCheckedEvent{DATA_SUB_CATEGORIE});
+    on<IndelingCheckTableSignal>(filled(TABLE_NAME_INDELING));
+    on<IndelingRefreshSignal>(DataRefreshedEvent{DATA_INDELING});
+    on<IndelingReloadSignal>(DataLoadedEvent{DATA_INDELING});
+    on<IndelingDataDeleteCheckSignal>(DataDeleteCheckedEvent{DATA_INDELING});
+    on<SubindelingCheckTableSignal>(filled(TABLE_NAME_SUBINDELING));
+    on<SubindelingRefreshSignal>(DataRefreshedEvent{DATA_SUBINDELING});
+    on<SubindelingReloadSignal>(DataLoadedEvent{DATA_SUBINDELING});
+
+    // Listings
+    on<ContentCheckTableSignal>(filled(TABLE_NAME_CONTENT));
+    on<ContentRefreshSignal>(DataRefreshedEvent{DATA_CONTENT});
+    on<ContentDataDeleteCheckSignal>(DataDeleteCheckedEvent{DATA_CONTENT});
+    on<ContentSpecifiekCheckTableSignal>(filled(TABLE_NAME_CONTENT_OVERNACHTEN), "OVERNACHTEN");
+    on<ContentSpecifiekCheckTableSignal>(filled(TABLE_NAME_CONTENT_ETEN_EN_DRINKEN), "ETEN_EN_DRINKEN");
+    on<ContentSpecifiekCheckTableSignal>(filled(TABLE_NAME_CONTENT_BEDRIJVEN), "BEDRIJVEN");
+    on<ContentSpecifiekCheckTableSignal>(filled(TABLE_NAME_CONTENT_WINKELEN), "WINKELEN");
+    on<ContentSpecifiekRefreshSignal>(DataRefreshedEvent{DATA_CONTENT_OVERNACHTEN}, "OVERNACHTEN");
+    on<ContentSpecifiekRefreshSignal>(DataRefreshedEvent{DATA_CONTENT_ETEN_EN_DRINKEN}, "ETEN_EN_DRINKEN");
+    on<ContentSpecifiekRefreshSignal>(DataRefreshedEvent{DATA_CONTENT_BEDRIJVEN}, "BEDRIJVEN");
+    on<ContentSpecifiekRefreshSignal>(DataRefreshedEvent{DATA_CONTENT_WINKELEN}, "WINKELEN");
+    on<ContentSpecifiekRefreshSignal>(DataRefreshedEvent{DATA_CONTENT_ACTIVITEITEN}, "ACTIVITEITEN");
+    on<ContentSpecifiekRefreshSignal>(DataRefreshedEvent{DATA_CONTENT_HULPDIENSTEN}, "HULPDIENSTEN");
+    on<ContentSpecifiekRefreshSignal>(DataRefreshedEvent{DATA_CONTENT_OVER_VORLA}, "OVER_VORLA");
+    on<ContentSpecifiekDataDeleteCheckSignal>(DataDeleteCheckedEvent{DATA_CONTENT_OVERNACHTEN}, "OVERNACHTEN");
+    on<ContentSpecifiekDataDeleteCheckSignal>(DataDeleteCheckedEvent{DATA_CONTENT_ETEN_EN_DRINKEN}, "ETEN_EN_DRINKEN");
+    on<ContentSpecifiekDataDeleteCheckSignal>(DataDeleteCheckedEvent{DATA_CONTENT_BEDRIJVEN}, "BEDRIJVEN");
+    on<ContentSpecifiekDataDeleteCheckSignal>(DataDeleteCheckedEvent{DATA_CONTENT_WINKELEN}, "WINKELEN");
+
+    // Filters
+    on<ContentStandaardFilterCheckTableSignal>(filled(TABLE_NAME_CONTENT_STANDAARD_FILTER));
+    on<ContentStandaardFilterRefreshSignal>(DataRefreshedEvent{DATA_CONTENT_STANDAARD_FILTER});
+    on<ContentStandaardFilterReloadSignal>(DataLoadedEvent{DATA_CONTENT_STANDAARD_FILTER});
+    on<ContentStandaardFilterDataDeleteCheckSignal>(DataDeleteCheckedEvent{DATA_CONTENT_STANDAARD_FILTER});
+    on<FilterInitializeSignal>(ApplicationStatusChangedEvent{STATUS_FILTERS_INITIALIZED});
+
+    // Home
+    on<ContentSpecifiekRefreshSignal>(DataRefreshedEvent{DATA_CONTENT_COLLAGE_ID}, "COLLAGE");
+    on<CollageGetNextPicturesSignal>(DataRefreshedEvent{DATA_CONTENT_COLLAGE});
+    on<CollageFotoReloadSignal>(DataLoadedEvent{DATA_CONTENT_COLLAGE});
+
+    // Agenda
+    on<ContentSpecifiekRefreshSignal>(DataRefreshedEvent{DATA_CONTENT_AGENDA}, "AGENDA");
+
+    // Special events
+    on<ContentSpecifiekRefreshSignal>(DataRefreshedEvent{DATA_CONTENT_EVENEMENT}, "EVENEMENT");
+    on<QrCodeScannedRefreshSignal>(DataRefreshedEvent{DATA_QR_CODE_SCANNED});
+    onEvent(&ContentSpecifiekGetByIDEvent::hoofdcategorie_code, "EVENEMENT", ApplicationStatusChangedEvent{STATUS_EVENEMENT_LOADED});
+    signal<ContentEvenementCheckSignal>();
+
+    // Bus
+    on<ConnexxionVertrektijdTruncateTableSignal>(DataRefreshedEvent{DATA_CONNEXXION_VERTREKTIJDEN_TRUNCATED});
+    onEvent(&ConnexxionGetTimeTableEvent::richting, "richting=1", DataRefreshedEvent{DATA_CONNEXXION_029_1});
+    onEvent(&ConnexxionGetTimeTableEvent::richting, "richting=2", DataRefreshedEvent{DATA_CONNEXXION_029_2});
+    on<VorlaHopperReadBusstopsSignal>(DataRefreshedEvent{DATA_VORLAHOPPER});
+    on<VorlaHopperReloadSignal>(DataLoadedEvent{DATA_VORLAHOPPER});
+
+    // Weather
+    on<WeersvoorspellingReadLatestForecastSignal>(DataRefreshedEvent{DATA_WEERSVOORSPELLING});
+
+    // Information
+    on<InformatieKelvaroRefreshSignal>(DataRefreshedEvent{DATA_INFORMATIE_KELVARO});
+    on<InformatieKelvaroReloadSignal>(DataLoadedEvent{DATA_INFORMATIE_KELVARO});
+    // clang-format on
+}
+
+} // namespace
+
+void ContextMain::wireStandIns()
+{
+    m_injector.mapSingleton<StandIns>();
+    m_injector.get<StandIns>();
+}
+
+} // namespace kelvaro

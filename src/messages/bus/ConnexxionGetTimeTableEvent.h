@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace kelvaro {
+
+/// Asks for one timetable page. Each member is a ready query part, such as "richting=1".
+struct ConnexxionGetTimeTableEvent
+{
+    QString buslijn;
+    QString datum;
+    QString tijd;
+    QString richting;
+};
+
+} // namespace kelvaro
