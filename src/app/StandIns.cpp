@@ -1,7 +1,7 @@
 #include "app/ContextMain.h"
 #include "framework/Actor.h"
 #include "messages/bus/ConnexxionGetTimeTableEvent.h"
-#include "messages/content/ContentSpecifiekGetByIDEvent.h"
+#include "messages/content/ContentEvents.h"
 #include "messages/shell/ApplicationEvents.h"
 #include "messages/sync/DataEvents.h"
 #include "messages/sync/SyncSignals.h"

@@ -1,4 +1,4 @@
-#include "messages/content/ContentSpecifiekGetByIDEvent.h"
+#include "messages/content/ContentEvents.h"
 #include "messages/sync/SyncSignals.h"
 #include "models/sync/DataRefresher.h"
 #include "support/SyncTest.h"

@@ -2,7 +2,7 @@
 
 #include "framework/Command.h"
 #include "framework/CommandMap.h"
-#include "messages/content/ContentSpecifiekGetByIDEvent.h"
+#include "messages/content/ContentEvents.h"
 #include "messages/sync/SyncSignals.h"
 #include "models/ApplicationModel.h"
 #include "models/shell/GeolocationManager.h"

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "framework/Signal.h"
+
+#include <QString>
+
+// Requests for listings, and the answers of the content services. An id list is "(", ids in
+// decimal joined by "," and ")"; its read appends it to the statement, so it holds nothing else.
+namespace kelvaro {
+
+class ContentFilter;
+class ContentCollection;
+
+/// The general filter query of a kind; when it finds rows the kind's own query follows.
+struct ContentReloadEvent
+{
+    QString hoofdcategorie_code;
+    ContentFilter *filter = nullptr;
+};
+
+struct ContentSpecifiekReloadEvent
+{
+    QString hoofdcategorie_code;
+    ContentFilter *filter = nullptr;
+};
+
+struct ContentGetByIdEvent
+{
+    QString hoofdcategorie_code;
+    QString idString = QStringLiteral("()");
+};
+
+/// Asks a kind's service for its rows of some listings. That of the special events reads them all.
+struct ContentSpecifiekGetByIDEvent
+{
+    QString hoofdcategorie_code;
+    QString idString = QStringLiteral("");
+};
+
+struct ContentSpecifiekGetAllEvent
+{
+    QString hoofdcategorie_code;
+};
+
+struct ContentGetAllEvent
+{};
+
+/// Carries a main-category code.
+struct ContentSpecifiekGetAllFromServerSignal : framework::Signal<QString>
+{};
+
+/// The collection that has just been refilled.
+struct ContentFilteredEvent
+{
+    QString hoofdcategorie_code;
+    ContentCollection *collection = nullptr;
+};
+
+/// A read by id list has put that main category's records into its kind collection.
+struct ContentCollectedEvent
+{
+    QString hoofdcategorie_code;
+};
+
+} // namespace kelvaro
