@@ -39,6 +39,7 @@ private:
     void wireSync();
     void wireHome();
     void wireReference();
+    void wireContent();
     void wireFilter();
 
     /// Last, because it maps only the signals that no feature has.

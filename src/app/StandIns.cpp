@@ -91,26 +91,6 @@ StandIns::StandIns(framework::Injector &injector)
     on<SubindelingRefreshSignal>(DataRefreshedEvent{DATA_SUBINDELING});
     on<SubindelingReloadSignal>(DataLoadedEvent{DATA_SUBINDELING});
 
-    // Listings
-    on<ContentCheckTableSignal>(filled(TABLE_NAME_CONTENT));
-    on<ContentRefreshSignal>(DataRefreshedEvent{DATA_CONTENT});
-    on<ContentDataDeleteCheckSignal>(DataDeleteCheckedEvent{DATA_CONTENT});
-    on<ContentSpecifiekCheckTableSignal>(filled(TABLE_NAME_CONTENT_OVERNACHTEN), "OVERNACHTEN");
-    on<ContentSpecifiekCheckTableSignal>(filled(TABLE_NAME_CONTENT_ETEN_EN_DRINKEN), "ETEN_EN_DRINKEN");
-    on<ContentSpecifiekCheckTableSignal>(filled(TABLE_NAME_CONTENT_BEDRIJVEN), "BEDRIJVEN");
-    on<ContentSpecifiekCheckTableSignal>(filled(TABLE_NAME_CONTENT_WINKELEN), "WINKELEN");
-    on<ContentSpecifiekRefreshSignal>(DataRefreshedEvent{DATA_CONTENT_OVERNACHTEN}, "OVERNACHTEN");
-    on<ContentSpecifiekRefreshSignal>(DataRefreshedEvent{DATA_CONTENT_ETEN_EN_DRINKEN}, "ETEN_EN_DRINKEN");
-    on<ContentSpecifiekRefreshSignal>(DataRefreshedEvent{DATA_CONTENT_BEDRIJVEN}, "BEDRIJVEN");
-    on<ContentSpecifiekRefreshSignal>(DataRefreshedEvent{DATA_CONTENT_WINKELEN}, "WINKELEN");
-    on<ContentSpecifiekRefreshSignal>(DataRefreshedEvent{DATA_CONTENT_ACTIVITEITEN}, "ACTIVITEITEN");
-    on<ContentSpecifiekRefreshSignal>(DataRefreshedEvent{DATA_CONTENT_HULPDIENSTEN}, "HULPDIENSTEN");
-    on<ContentSpecifiekRefreshSignal>(DataRefreshedEvent{DATA_CONTENT_OVER_VORLA}, "OVER_VORLA");
-    on<ContentSpecifiekDataDeleteCheckSignal>(DataDeleteCheckedEvent{DATA_CONTENT_OVERNACHTEN}, "OVERNACHTEN");
-    on<ContentSpecifiekDataDeleteCheckSignal>(DataDeleteCheckedEvent{DATA_CONTENT_ETEN_EN_DRINKEN}, "ETEN_EN_DRINKEN");
-    on<ContentSpecifiekDataDeleteCheckSignal>(DataDeleteCheckedEvent{DATA_CONTENT_BEDRIJVEN}, "BEDRIJVEN");
-    on<ContentSpecifiekDataDeleteCheckSignal>(DataDeleteCheckedEvent{DATA_CONTENT_WINKELEN}, "WINKELEN");
-
     // Filters
     on<ContentStandaardFilterCheckTableSignal>(filled(TABLE_NAME_CONTENT_STANDAARD_FILTER));
     on<ContentStandaardFilterRefreshSignal>(DataRefreshedEvent{DATA_CONTENT_STANDAARD_FILTER});

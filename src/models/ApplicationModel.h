@@ -36,6 +36,14 @@ class SubindelingCollection;
 class VerhuurtypeCollection;
 
 // Listings
+class ContentCollection;
+class ContentOvernachtenCollection;
+class ContentEtenEnDrinkenCollection;
+class ContentBedrijvenCollection;
+class ContentWinkelenCollection;
+class ContentActiviteitenCollection;
+class ContentHulpdienstenCollection;
+class ContentOverVorlaCollection;
 struct ContentVO;
 
 // Filters and search
@@ -48,6 +56,7 @@ class ContentStandaardFilterCollection;
 // Special events
 
 // Bus
+class ConnexxionDienstregelingCollection;
 
 // Weather and information
 
@@ -135,6 +144,21 @@ public:
     // Listings
     QString huidigeHoofdcategorie = Constants::HOOFDCATEGORIE_CONTENT_AGENDA;
     std::shared_ptr<ContentVO> huidigeGeselecteerdeContent;
+    /// One collection under three names: the read of all listings replaces the search results.
+    ContentCollection &contentCollection = inject<ContentCollection>();
+    ContentCollection &contentTotaalCollection = contentCollection;
+    ContentCollection &contentSearchCollection = contentCollection;
+    ContentOvernachtenCollection &contentOvernachtenCollection =
+        inject<ContentOvernachtenCollection>();
+    ContentEtenEnDrinkenCollection &contentEtenEnDrinkenCollection =
+        inject<ContentEtenEnDrinkenCollection>();
+    ContentBedrijvenCollection &contentBedrijvenCollection = inject<ContentBedrijvenCollection>();
+    ContentWinkelenCollection &contentWinkelenCollection = inject<ContentWinkelenCollection>();
+    ContentActiviteitenCollection &contentActiviteitenCollection =
+        inject<ContentActiviteitenCollection>();
+    ContentHulpdienstenCollection &contentHulpdienstenCollection =
+        inject<ContentHulpdienstenCollection>();
+    ContentOverVorlaCollection &contentOverVorlaCollection = inject<ContentOverVorlaCollection>();
 
     // Filters and search
     ContentStandaardFilterCollection &contentStandaardFilterCollection =
@@ -148,6 +172,19 @@ public:
 
     // Bus
     std::shared_ptr<ContentVO> routeInformationContent;
+    // The departures of each line and direction, empty until the timetables are read.
+    ConnexxionDienstregelingCollection &connexxionDienstregeling0281Collection =
+        inject<ConnexxionDienstregelingCollection>();
+    ConnexxionDienstregelingCollection &connexxionDienstregeling0282Collection =
+        inject<ConnexxionDienstregelingCollection>();
+    ConnexxionDienstregelingCollection &connexxionDienstregeling0291Collection =
+        inject<ConnexxionDienstregelingCollection>();
+    ConnexxionDienstregelingCollection &connexxionDienstregeling0292Collection =
+        inject<ConnexxionDienstregelingCollection>();
+    ConnexxionDienstregelingCollection &connexxionDienstregeling8271Collection =
+        inject<ConnexxionDienstregelingCollection>();
+    ConnexxionDienstregelingCollection &connexxionDienstregeling8272Collection =
+        inject<ConnexxionDienstregelingCollection>();
 
     // Weather and information
 };

@@ -10,6 +10,7 @@ namespace kelvaro {
 
 class ContentFilter;
 class ContentCollection;
+struct ContentVO;
 
 /// The general filter query of a kind; when it finds rows the kind's own query follows.
 struct ContentReloadEvent
@@ -60,6 +61,19 @@ struct ContentFilteredEvent
 struct ContentCollectedEvent
 {
     QString hoofdcategorie_code;
+};
+
+/// A kind's listings that match one search word: the word with "%" before and after it.
+struct ContentSpecifiekGetBySearchArgumentEvent
+{
+    QString hoofdcategorie_code;
+    QString argument;
+};
+
+/// The listing that a special-event slide asked for by id.
+struct ContentEvenementCollectedEvent
+{
+    std::shared_ptr<ContentVO> content;
 };
 
 } // namespace kelvaro

@@ -1,0 +1,151 @@
+#include "services/content/ContentKindService.h"
+
+#include "messages/content/ContentEvents.h"
+#include "messages/sync/DataEvents.h"
+#include "models/ApplicationModel.h"
+#include "models/bus/Connexxion.h"
+#include "models/content/ContentCollection.h"
+#include "platform/clock/Clock.h"
+#include "services/content/FilterKeys.h"
+
+using namespace Qt::StringLiterals;
+
+namespace kelvaro {
+namespace {
+
+QString statement(const QString &name)
+{
+    return sql::statementIn(u":/services/content/%1.sql"_s.arg(name));
+}
+
+} // namespace
+
+ContentKindService::ContentKindService(framework::Injector &injector, KindDescriptor descriptor,
+                                       ContentCollection &collection)
+    : ContentService(injector)
+    , m_descriptor(std::move(descriptor))
+    , m_collection(collection)
+    , m_kind(injector, m_descriptor.table)
+{
+}
+
+void ContentKindService::readKindRows(const QString &text, const sql::Parameters &parameters,
+                                      std::function<void(const Rows &)> onRows)
+{
+    m_kind.gateway().execute(
+        {text.arg(m_descriptor.table.destination.table), parameters}, m_descriptor.table.type,
+        [onRows = std::move(onRows)](const sql::Result &result) {
+            onRows(record::listOf<ContentVO>(result.records));
+        },
+        [this](const sql::Error &error) { m_kind.reportFailedRead(error); });
+}
+
+void ContentKindService::localSpecifiekGetAll()
+{
+    readKindRows(statement(u"KindGetAll"_s), {},
+                 [this, general = takeGeneralRows()](const Rows &rows) {
+                     takeFilteredRows(general, rows);
+                 });
+}
+
+void ContentKindService::localSpecifiekGetByFilter(ContentFilter *filter)
+{
+    if (!filter)
+        return;
+    const FilterKeys keys = filterKeys(*filter);
+    sql::Parameters parameters{
+        {u"subcategorie_id"_s, keys.subcategorie},
+        {u"lokatie_id"_s, keys.lokatie},
+        {u"indeling_id"_s, keys.indeling},
+        {u"subindeling_id"_s, keys.subindeling},
+    };
+    QString condition = u"1"_s;
+    const auto today = [this] {
+        return inject<platform::Clock>().now().toUTC().date().toString(Qt::ISODate);
+    };
+    if (m_descriptor.flag == KindDescriptor::Flag::LastMinute) {
+        condition = statement(u"LastMinuteCondition"_s);
+        parameters.insert({{u"lastminute"_s, keys.lastMinute}, {u"vandaag"_s, today()}});
+    } else if (m_descriptor.flag == KindDescriptor::Flag::Aanbieding) {
+        condition = statement(u"AanbiedingCondition"_s);
+        parameters.insert({{u"aanbieding"_s, keys.aanbieding}, {u"vandaag"_s, today()}});
+    }
+    readKindRows(statement(u"KindGetByFilter"_s).arg(u"%1"_s, condition), parameters,
+                 [this, general = takeGeneralRows()](const Rows &rows) {
+                     takeFilteredRows(general, rows);
+                 });
+}
+
+void ContentKindService::takeFilteredRows(const Rows &general, const Rows &kindRows)
+{
+    if (m_descriptor.distanceOf) {
+        for (const auto &row : kindRows) {
+            row->afstand_vanaf_huidige_positie =
+                m_descriptor.distanceOf(m_model.geolocationManager, *row);
+        }
+    }
+    m_collection.join(general, kindRows, false);
+    if (m_descriptor.departures)
+        setDepartures();
+    dispatch(ContentFilteredEvent{m_descriptor.code, &m_collection});
+    dispatch(DataLoadedEvent{m_descriptor.table.dataName});
+    if (m_descriptor.announcesFilterInit)
+        dispatch(ContentLoadedToInitFilterEvent{});
+}
+
+void ContentKindService::setDepartures() const
+{
+    const QDateTime now = inject<platform::Clock>().now();
+    for (const auto &row : m_collection.source()) {
+        if (row->tag.isEmpty())
+            continue;
+        const QString line = ConnexxionManager::getBuslijnFromTag(row->tag);
+        const bool first = ConnexxionManager::getRichtingFromTag(row->tag)
+                           == ConnexxionVertrektijdVO::BUSLIJN_RICHTING_1_CODE;
+        const auto &timetable =
+            line == ConnexxionVertrektijdVO::BUSLIJN_CODE_28_CODE
+                ? (first ? m_model.connexxionDienstregeling0281Collection
+                         : m_model.connexxionDienstregeling0282Collection)
+            : line == ConnexxionVertrektijdVO::BUSLIJN_CODE_29_CODE
+                ? (first ? m_model.connexxionDienstregeling0291Collection
+                         : m_model.connexxionDienstregeling0292Collection)
+                : (first ? m_model.connexxionDienstregeling8271Collection
+                         : m_model.connexxionDienstregeling8272Collection);
+        row->specifiekeInformatie =
+            timetable.getVertrektijd(ConnexxionManager::getBushalteIdFromTag(row->tag), now);
+    }
+    m_collection.refresh();
+}
+
+void ContentKindService::localSpecifiekGetById(const QString &idString)
+{
+    const QString ids = validIdString(idString);
+    readKindRows(statement(u"KindGetById"_s) + u' ' + ids, {},
+                 [this, general = takeGeneralRows()](const Rows &rows) {
+                     m_collection.join(general, rows, false);
+                     const bool collected =
+                         m_descriptor.byIdAnswer == KindDescriptor::ByIdAnswer::Collected
+                         || m_model.activateSearchManagerAfterContentCollected;
+                     if (collected)
+                         dispatch(ContentCollectedEvent{m_descriptor.code});
+                     else if (!m_collection.source().isEmpty())
+                         dispatch(ContentEvenementCollectedEvent{m_collection.source().first()});
+                 });
+}
+
+void ContentKindService::localSpecifiekGetBySearchArgument(const QString &argument)
+{
+    const QString text = statement(u"KindGetBySearchArgument"_s)
+                             .arg(m_descriptor.table.destination.table, m_descriptor.searchColumns);
+    m_kind.gateway().execute<FoundContentVO>(
+        text, {{u"search_argument"_s, argument.isNull() ? u""_s : argument}},
+        [this](const record::List<FoundContentVO> &hits) {
+            ContentSearchedEvent event{m_descriptor.code, {}};
+            if (!hits.isEmpty())
+                event.arrayOfIds = hits;
+            dispatch(event);
+        },
+        [this](const sql::Error &error) { m_kind.reportFailedRead(error); });
+}
+
+} // namespace kelvaro

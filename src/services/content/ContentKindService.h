@@ -1,0 +1,65 @@
+#pragma once
+
+#include "services/content/ContentService.h"
+
+namespace kelvaro {
+
+class GeolocationManager;
+
+/// All that sets one kind's service apart from the others.
+struct KindDescriptor
+{
+    enum class Flag { None, LastMinute, Aanbieding };
+    enum class ByIdAnswer {
+        Collected,     ///< Always ContentCollectedEvent.
+        BySearchSwitch ///< ContentCollectedEvent during a search, else the special-event answer.
+    };
+
+    /// Its table, with the kind's name at the head of its error texts.
+    TableDescriptor table;
+    QString code;
+    /// The filter's flag that narrows the kind's rows, if any.
+    Flag flag = Flag::None;
+    ByIdAnswer byIdAnswer = ByIdAnswer::BySearchSwitch;
+    /// The distance of a row that the kind measures itself.
+    double (*distanceOf)(const GeolocationManager &, const ContentVO &) = nullptr;
+    /// Tagged listings get their stop's next departures.
+    bool departures = false;
+    /// Its filtered reads also send ContentLoadedToInitFilterEvent.
+    bool announcesFilterInit = false;
+    /// What a search hit holds.
+    QString searchColumns = QStringLiteral("k.content_id");
+};
+
+/// The service of one kind: its table, and its reads joined onto the general ones of the base.
+class ContentKindService : public ContentService
+{
+public:
+    void serverSpecifiekGetAll() override { m_kind.refresh(); }
+    void localSpecifiekGetAll() override;
+    void localSpecifiekGetByFilter(ContentFilter *filter) override;
+    void localSpecifiekGetBySearchArgument(const QString &argument) override;
+    void localSpecifiekGetById(const QString &idString) override;
+    void localCheckTable() override { m_kind.checkTable(); }
+    void localDeleteCheck() override { m_kind.deleteCheck(); }
+
+protected:
+    ContentKindService(framework::Injector &injector, KindDescriptor descriptor,
+                       ContentCollection &collection);
+
+    QString code() const override { return m_descriptor.code; }
+    ContentCollection *collection() override { return &m_collection; }
+
+private:
+    void readKindRows(const QString &text, const sql::Parameters &parameters,
+                      std::function<void(const Rows &)> onRows);
+    /// Joins the rows of a whole or filtered read, and announces them.
+    void takeFilteredRows(const Rows &general, const Rows &kindRows);
+    void setDepartures() const;
+
+    const KindDescriptor m_descriptor;
+    ContentCollection &m_collection;
+    TableFrame m_kind;
+};
+
+} // namespace kelvaro

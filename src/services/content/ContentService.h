@@ -1,0 +1,75 @@
+#pragma once
+
+#include "services/content/IContentService.h"
+#include "services/sync/TableFrame.h"
+#include "vo/content/ContentVO.h"
+
+namespace kelvaro {
+
+class ApplicationModel;
+class ContentCollection;
+
+/// The service of the general table `content`, and the base of every kind's service, which takes
+/// from it the general half of each of its reads. Several calls and reads may be outstanding at
+/// once; each answer reaches only its own request.
+class ContentService : public framework::Actor, public IContentService
+{
+public:
+    explicit ContentService(framework::Injector &injector);
+
+    void serverAlgemeenGetAll() override { m_content.refresh(); }
+    void serverSpecifiekGetAll() override {}
+    void serverGetAfbeelding(quint32 contentId, quint32 nummer) override;
+    void serverGetPDF(quint32 contentId) override;
+    void serverGetHtml(quint32 contentId) override;
+
+    void localAlgemeenGetAll() override;
+    void localAlgemeenGetByHoofdcategorie() override;
+    void localAlgemeenGetByFilter(ContentFilter *filter) override;
+    void localAlgemeenGetById(const QString &idString) override;
+    void localGetByQrCode(const QString &qrCode, quint32 contentId) override;
+    void localSpecifiekGetAll() override {}
+    void localSpecifiekGetByFilter(ContentFilter *) override {}
+    void localSpecifiekGetBySearchArgument(const QString &) override {}
+    void localSpecifiekGetById(const QString &) override {}
+    void localCheckTable() override { m_content.checkTable(); }
+    void localDeleteCheck() override { m_content.deleteCheck(); }
+
+    /// "(1,2,3)" as it came, or "()" for anything that is not such a list of integers.
+    static QString validIdString(const QString &idString);
+
+protected:
+    using Rows = record::List<ContentVO>;
+
+    /// The main category that the object serves; none on the base object.
+    virtual QString code() const { return {}; }
+    /// The collection that the object's reads fill; none on the base object.
+    virtual ContentCollection *collection() { return nullptr; }
+
+    /// The general rows of the read whose kind half is being asked for now, if it is one; otherwise
+    /// those that the collection holds. Two overlapping reads of one kind keep their own.
+    Rows takeGeneralRows();
+    /// Sends `event` as the next step of a read whose general rows are `rows`.
+    template<typename Event>
+    void continueWith(const Rows &rows, const Event &event)
+    {
+        m_generalRows = rows;
+        dispatch(event);
+        m_generalRows.reset();
+    }
+
+    /// The filter under which a kind reads its rows after the general half.
+    ContentFilter *filterFor(const QString &code, ContentFilter *asked) const;
+
+    ApplicationModel &m_model = inject<ApplicationModel>();
+    TableFrame m_content;
+
+private:
+    /// A remote call of the general source; `onAnswer` gets what is no failure text.
+    void fetchMedia(const QString &method, const QVariantList &arguments, int place,
+                    std::function<void(const QVariant &)> onAnswer);
+
+    std::optional<Rows> m_generalRows;
+};
+
+} // namespace kelvaro

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+namespace kelvaro {
+
+class ContentFilter;
+
+/// What every content service offers; the base object serves the general table, each kind's object
+/// its own main category. Every outcome is an event. The kinds' own reads do nothing on the base.
+class IContentService
+{
+public:
+    virtual ~IContentService() = default;
+
+    /// The refresh chain's step of the general table, and of a kind's table.
+    virtual void serverAlgemeenGetAll() = 0;
+    virtual void serverSpecifiekGetAll() = 0;
+    /// One listing's full picture: 0 is the main one, 1 to 3 the others.
+    virtual void serverGetAfbeelding(quint32 contentId, quint32 nummer) = 0;
+    virtual void serverGetPDF(quint32 contentId) = 0;
+    virtual void serverGetHtml(quint32 contentId) = 0;
+
+    virtual void localAlgemeenGetAll() = 0;
+    virtual void localAlgemeenGetByHoofdcategorie() = 0;
+    /// The general half of a filtered reload; when it finds rows the kind's half follows.
+    virtual void localAlgemeenGetByFilter(ContentFilter *filter) = 0;
+    /// `idString` is "(", ids joined by ",", and ")".
+    virtual void localAlgemeenGetById(const QString &idString) = 0;
+    virtual void localGetByQrCode(const QString &qrCode, quint32 contentId) = 0;
+    virtual void localSpecifiekGetAll() = 0;
+    virtual void localSpecifiekGetByFilter(ContentFilter *filter) = 0;
+    /// `argument` is a LIKE pattern.
+    virtual void localSpecifiekGetBySearchArgument(const QString &argument) = 0;
+    virtual void localSpecifiekGetById(const QString &idString) = 0;
+    virtual void localCheckTable() = 0;
+    virtual void localDeleteCheck() = 0;
+};
+
+} // namespace kelvaro

@@ -1,0 +1,2 @@
+-- %1 is the kind's table.
+SELECT * FROM %1

@@ -1,0 +1,147 @@
+#include "services/content/KindServices.h"
+
+#include "models/content/KindCollections.h"
+#include "models/shell/GeolocationManager.h"
+#include "models/sync/TableChecker.h"
+
+using namespace Qt::StringLiterals;
+
+namespace kelvaro {
+namespace {
+
+using enum KindDescriptor::Flag;
+using enum KindDescriptor::ByIdAnswer;
+
+/// The descriptor of a kind of record R, with its service's name and its table.
+template<typename R>
+KindDescriptor kind(const char *service, const char *table, Data dataName, TableName tableName)
+{
+    return {
+        .table =
+            {
+                .service = QString::fromLatin1(service),
+                .destination = {.table = QString::fromLatin1(table)},
+                .type = &R::type(),
+                .dataName = dataName,
+                .tableName = tableName,
+                .fetchAll = u"getAllByHoofdcategorie"_s,
+                // One flag stands for every kind: any empty kind table makes all fetch everything.
+                .fetchChanges = {u"getUpdatedByHoofdcategorie"_s,
+                                 &TableChecker::isContentSpecifiekEmpty},
+                .deletions = {u"content_id"_s, u"CONTENT"_s},
+                .places = {.failureText = 2, .count = 4, .deleteCheck = 5},
+                .readErrorPrefix = u"ContentService-9: "_s,
+                .onFault = TableDescriptor::OnFault::Nothing,
+            },
+        .code = R::HOOFDCATEGORIE_CODE,
+    };
+}
+
+template<typename Descriptor, typename Change>
+Descriptor with(Descriptor descriptor, Change change)
+{
+    change(descriptor);
+    return descriptor;
+}
+
+} // namespace
+
+ContentOvernachtenService::ContentOvernachtenService(framework::Injector &injector)
+    : ContentKindService(injector,
+                         with(kind<ContentOvernachtenVO>("ContentOvernachtenService",
+                                                         "content_overnachten",
+                                                         Data::DATA_CONTENT_OVERNACHTEN,
+                                                         TableName::TABLE_NAME_CONTENT_OVERNACHTEN),
+                              [](auto &d) {
+                                  d.flag = LastMinute;
+                                  d.byIdAnswer = Collected;
+                              }),
+                         injector.get<ContentOvernachtenCollection>())
+{
+}
+
+ContentEtenEnDrinkenService::ContentEtenEnDrinkenService(framework::Injector &injector)
+    : ContentKindService(
+          injector,
+          with(kind<ContentEtenEnDrinkenVO>("ContentEtenEnDrinkenService", "content_eten_en_drinken",
+                                            Data::DATA_CONTENT_ETEN_EN_DRINKEN,
+                                            TableName::TABLE_NAME_CONTENT_ETEN_EN_DRINKEN),
+               [](auto &d) {
+                   d.flag = Aanbieding;
+                   d.announcesFilterInit = true;
+               }),
+          injector.get<ContentEtenEnDrinkenCollection>())
+{
+}
+
+ContentBedrijvenService::ContentBedrijvenService(framework::Injector &injector)
+    : ContentKindService(injector,
+                         with(kind<ContentBedrijvenVO>("ContentBedrijvenService",
+                                                       "content_bedrijven",
+                                                       Data::DATA_CONTENT_BEDRIJVEN,
+                                                       TableName::TABLE_NAME_CONTENT_BEDRIJVEN),
+                              [](auto &d) { d.flag = Aanbieding; }),
+                         injector.get<ContentBedrijvenCollection>())
+{
+}
+
+ContentWinkelenService::ContentWinkelenService(framework::Injector &injector)
+    : ContentKindService(injector,
+                         with(kind<ContentWinkelenVO>("ContentWinkelenService", "content_winkelen",
+                                                      Data::DATA_CONTENT_WINKELEN,
+                                                      TableName::TABLE_NAME_CONTENT_WINKELEN),
+                              [](auto &d) { d.flag = Aanbieding; }),
+                         injector.get<ContentWinkelenCollection>())
+{
+}
+
+ContentActiviteitenService::ContentActiviteitenService(framework::Injector &injector)
+    : ContentKindService(injector,
+                         kind<ContentActiviteitenVO>("ContentActiviteitenService",
+                                                     "content_activiteiten",
+                                                     Data::DATA_CONTENT_ACTIVITEITEN,
+                                                     TableName::TABLE_NAME_CONTENT_ACTIVITEITEN),
+                         injector.get<ContentActiviteitenCollection>())
+{
+}
+
+ContentHulpdienstenService::ContentHulpdienstenService(framework::Injector &injector)
+    : ContentKindService(
+          injector,
+          with(kind<ContentHulpdienstenVO>("ContentHulpdienstenService", "content_hulpdiensten",
+                                           Data::DATA_CONTENT_HULPDIENSTEN,
+                                           TableName::TABLE_NAME_CONTENT_HULPDIENSTEN),
+               [](auto &d) {
+                   d.byIdAnswer = Collected;
+                   d.searchColumns = u"k.content_id, k.geolokatie_longitude, "
+                                     u"k.geolokatie_latitude"_s;
+                   d.distanceOf = [](const GeolocationManager &geo, const ContentVO &row) {
+                       const auto &own = static_cast<const ContentHulpdienstenVO &>(row);
+                       return geo.distanceBetweenCoordinates(own.geolokatie_latitude,
+                                                             own.geolokatie_longitude);
+                   };
+               }),
+          injector.get<ContentHulpdienstenCollection>())
+{
+}
+
+ContentOverVorlaService::ContentOverVorlaService(framework::Injector &injector)
+    : ContentKindService(
+          injector,
+          with(kind<ContentOverVorlaVO>("ContentOverVorlaService", "content_over_vorla",
+                                        Data::DATA_CONTENT_OVER_VORLA,
+                                        TableName::TABLE_NAME_CONTENT_OVER_VORLA),
+               [](auto &d) {
+                   d.byIdAnswer = Collected;
+                   d.departures = true;
+                   d.distanceOf = [](const GeolocationManager &geo, const ContentVO &row) {
+                       const auto &own = static_cast<const ContentOverVorlaVO &>(row);
+                       return geo.distanceBetweenCoordinates(own.geo_lat_over_vorla,
+                                                             own.geo_lon_over_vorla);
+                   };
+               }),
+          injector.get<ContentOverVorlaCollection>())
+{
+}
+
+} // namespace kelvaro
