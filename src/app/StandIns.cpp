@@ -91,13 +91,6 @@ StandIns::StandIns(framework::Injector &injector)
     on<SubindelingRefreshSignal>(DataRefreshedEvent{DATA_SUBINDELING});
     on<SubindelingReloadSignal>(DataLoadedEvent{DATA_SUBINDELING});
 
-    // Filters
-    on<ContentStandaardFilterCheckTableSignal>(filled(TABLE_NAME_CONTENT_STANDAARD_FILTER));
-    on<ContentStandaardFilterRefreshSignal>(DataRefreshedEvent{DATA_CONTENT_STANDAARD_FILTER});
-    on<ContentStandaardFilterReloadSignal>(DataLoadedEvent{DATA_CONTENT_STANDAARD_FILTER});
-    on<ContentStandaardFilterDataDeleteCheckSignal>(DataDeleteCheckedEvent{DATA_CONTENT_STANDAARD_FILTER});
-    on<FilterInitializeSignal>(ApplicationStatusChangedEvent{STATUS_FILTERS_INITIALIZED});
-
     // Home
     on<ContentSpecifiekRefreshSignal>(DataRefreshedEvent{DATA_CONTENT_COLLAGE_ID}, "COLLAGE");
     on<CollageGetNextPicturesSignal>(DataRefreshedEvent{DATA_CONTENT_COLLAGE});

@@ -1,14 +1,38 @@
 #include "app/ContextMain.h"
-#include "controller/filter/ContentStandaardFilterLinkCommand.h"
+#include "controller/filter/FilterCommands.h"
+#include "messages/sync/SyncSignals.h"
 #include "models/filter/ContentStandaardFilterCollection.h"
+#include "models/filter/FilterManager.h"
+#include "models/search/SearchManager.h"
+#include "services/filter/ContentStandaardFilterService.h"
 
 namespace kelvaro {
 
 void ContextMain::wireFilter()
 {
+    m_injector.mapSingleton<ContentOvernachtenFilter>();
+    m_injector.mapSingleton<ContentEtenEnDrinkenFilter>();
+    m_injector.mapSingleton<ContentBedrijvenFilter>();
+    m_injector.mapSingleton<ContentWinkelenFilter>();
+    m_injector.mapSingleton<ContentAgendaFilter>();
+    m_injector.mapSingleton<ContentActiviteitenFilter>();
+    m_injector.mapSingleton<ContentHulpdienstenFilter>();
+    m_injector.mapSingleton<ContentOverVorlaFilter>();
+    m_injector.mapSingleton<ContentZoekResultatenFilter>();
+    m_injector.mapSingleton<FilterManager>();
+    m_injector.mapSingleton<SearchManager>();
     m_injector.mapSingleton<ContentStandaardFilterCollection>();
+    m_injector.mapSingleton<IContentStandaardFilterService, ContentStandaardFilterService>();
 
+    m_commands.mapSignal<FilterInitializeSignal, FilterInitializeCommand>();
     m_commands.mapSignal<ContentStandaardFilterLinkSignal, ContentStandaardFilterLinkCommand>();
+    m_commands.mapSignal<ContentStandaardFilterCheckTableSignal,
+                         ContentStandaardFilterCheckTableCommand>();
+    m_commands
+        .mapSignal<ContentStandaardFilterRefreshSignal, ContentStandaardFilterRefreshCommand>();
+    m_commands.mapSignal<ContentStandaardFilterReloadSignal, ContentStandaardFilterReloadCommand>();
+    m_commands.mapSignal<ContentStandaardFilterDataDeleteCheckSignal,
+                         ContentStandaardFilterDataDeleteCheckCommand>();
 }
 
 } // namespace kelvaro

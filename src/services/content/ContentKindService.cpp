@@ -1,11 +1,14 @@
 #include "services/content/ContentKindService.h"
 
 #include "messages/content/ContentEvents.h"
+#include "messages/filter/FilterEvents.h"
+#include "messages/search/SearchEvents.h"
 #include "messages/sync/DataEvents.h"
 #include "models/ApplicationModel.h"
 #include "models/bus/Connexxion.h"
 #include "models/content/ContentCollection.h"
 #include "platform/clock/Clock.h"
+#include "vo/search/FoundContentVO.h"
 #include "services/content/FilterKeys.h"
 
 using namespace Qt::StringLiterals;

@@ -4,10 +4,12 @@
 #include "messages/content/MediaEvents.h"
 #include "models/ApplicationModel.h"
 #include "models/content/ContentCollection.h"
+#include "models/filter/FilterManager.h"
 #include "models/shell/GeolocationManager.h"
 #include "models/sync/TableChecker.h"
 #include "platform/remoting/RecordDecoder.h"
 #include "services/content/FilterKeys.h"
+#include "vo/content/MediaVO.h"
 
 #include <QRegularExpression>
 
@@ -166,10 +168,10 @@ void ContentService::localGetByQrCode(const QString &qrCode, quint32 contentId)
                               });
 }
 
-ContentFilter *ContentService::filterFor([[maybe_unused]] const QString &code,
-                                         ContentFilter *asked) const
+ContentFilter *ContentService::filterFor(const QString &code, ContentFilter *asked) const
 {
-    return asked;
+    ContentFilter *own = m_model.filterManager.getFilter(code);
+    return own ? own : asked;
 }
 
 ContentService::Rows ContentService::takeGeneralRows()
