@@ -11,19 +11,33 @@ void ContentCommand::setService(const QString &code)
     using Get = IContentService &(*)(framework::Injector &);
     static const std::pair<QLatin1String, Get> services[] = {
         {HOOFDCATEGORIE_CONTENT_OVERNACHTEN,
-         [](framework::Injector &i) -> IContentService & { return i.get<ContentOvernachtenService>(); }},
+         [](framework::Injector &i) -> IContentService & {
+             return i.get<ContentOvernachtenService>();
+         }},
         {HOOFDCATEGORIE_CONTENT_ETEN_EN_DRINKEN,
-         [](framework::Injector &i) -> IContentService & { return i.get<ContentEtenEnDrinkenService>(); }},
+         [](framework::Injector &i) -> IContentService & {
+             return i.get<ContentEtenEnDrinkenService>();
+         }},
         {HOOFDCATEGORIE_CONTENT_BEDRIJVEN,
-         [](framework::Injector &i) -> IContentService & { return i.get<ContentBedrijvenService>(); }},
+         [](framework::Injector &i) -> IContentService & {
+             return i.get<ContentBedrijvenService>();
+         }},
         {HOOFDCATEGORIE_CONTENT_WINKELEN,
-         [](framework::Injector &i) -> IContentService & { return i.get<ContentWinkelenService>(); }},
+         [](framework::Injector &i) -> IContentService & {
+             return i.get<ContentWinkelenService>();
+         }},
         {HOOFDCATEGORIE_CONTENT_ACTIVITEITEN,
-         [](framework::Injector &i) -> IContentService & { return i.get<ContentActiviteitenService>(); }},
+         [](framework::Injector &i) -> IContentService & {
+             return i.get<ContentActiviteitenService>();
+         }},
         {HOOFDCATEGORIE_CONTENT_OVER_VORLA,
-         [](framework::Injector &i) -> IContentService & { return i.get<ContentOverVorlaService>(); }},
+         [](framework::Injector &i) -> IContentService & {
+             return i.get<ContentOverVorlaService>();
+         }},
         {HOOFDCATEGORIE_CONTENT_HULPDIENSTEN,
-         [](framework::Injector &i) -> IContentService & { return i.get<ContentHulpdienstenService>(); }},
+         [](framework::Injector &i) -> IContentService & {
+             return i.get<ContentHulpdienstenService>();
+         }},
     };
     service = nullptr;
     for (const auto &[known, get] : services) {

@@ -60,9 +60,9 @@ using ContentSpecifiekReloadCommand =
     ContentRequestCommand<&IContentService::localSpecifiekGetByFilter,
                           &ContentSpecifiekReloadEvent::hoofdcategorie_code,
                           &ContentSpecifiekReloadEvent::filter>;
-using ContentGetByIdCommand =
-    ContentRequestCommand<&IContentService::localAlgemeenGetById,
-                          &ContentGetByIdEvent::hoofdcategorie_code, &ContentGetByIdEvent::idString>;
+using ContentGetByIdCommand = ContentRequestCommand<&IContentService::localAlgemeenGetById,
+                                                    &ContentGetByIdEvent::hoofdcategorie_code,
+                                                    &ContentGetByIdEvent::idString>;
 using ContentSpecifiekGetByIdCommand =
     ContentRequestCommand<&IContentService::localSpecifiekGetById,
                           &ContentSpecifiekGetByIDEvent::hoofdcategorie_code,
@@ -78,7 +78,8 @@ using ContentSpecifiekGetBySearchArgumentCommand =
 using ContentSpecifiekGetAllFromServerCommand = ContentSignalCommand<nullptr>;
 
 // The kinds' steps of the refresh chain, the table check and the delete check.
-using ContentSpecifiekRefreshCommand = ContentSignalCommand<&IContentService::serverSpecifiekGetAll>;
+using ContentSpecifiekRefreshCommand =
+    ContentSignalCommand<&IContentService::serverSpecifiekGetAll>;
 using ContentSpecifiekCheckTableCommand = ContentSignalCommand<&IContentService::localCheckTable>;
 using ContentSpecifiekDataDeleteCheckCommand =
     ContentSignalCommand<&IContentService::localDeleteCheck>;

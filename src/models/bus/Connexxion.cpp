@@ -22,8 +22,8 @@ QString ConnexxionDienstregelingCollection::getVertrektijd(const QString &bushal
 {
     const Rows departures = select(where(&ConnexxionVertrektijdVO::bushalte_id, bushalteId));
     const auto from = [&](quint32 minute) {
-        return std::ranges::find_if(departures,
-                                    [minute](const auto &row) { return row->tijd_minuten >= minute; });
+        return std::ranges::find_if(
+            departures, [minute](const auto &row) { return row->tijd_minuten >= minute; });
     };
 
     const quint32 minute = quint32(now.time().hour() * 60 + now.time().minute());

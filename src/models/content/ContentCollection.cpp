@@ -65,8 +65,9 @@ void ContentCollection::copyContentAlgemeen(const ContentVO *source, ContentVO *
         (void)field.write(*target, field.read(*source));
 }
 
-std::shared_ptr<ContentVO> ContentCollection::downcastContent(
-    const std::shared_ptr<ContentVO> &target, quint32 contentId) const
+std::shared_ptr<ContentVO>
+ContentCollection::downcastContent(const std::shared_ptr<ContentVO> &target,
+                                   quint32 contentId) const
 {
     copyContentAlgemeen(getItemByID(contentId).get(), target.get());
     return target;
@@ -92,10 +93,13 @@ bool ContentCollection::contentAanwezigInLokatieEnOverigeCriteria(quint32 lokati
                                                                   quint32 indelingId,
                                                                   quint32 subindelingId) const
 {
-    const auto matches = [](quint32 value, quint32 wanted) { return wanted == 0 || value == wanted; };
+    const auto matches = [](quint32 value, quint32 wanted) {
+        return wanted == 0 || value == wanted;
+    };
     return bool(find([=](const ContentVO &row) {
         return row.lokatie_id == lokatieId && matches(row.subcategorie_id, subcategorieId)
-               && matches(row.indeling_id, indelingId) && matches(row.subindeling_id, subindelingId);
+               && matches(row.indeling_id, indelingId)
+               && matches(row.subindeling_id, subindelingId);
     }));
 }
 

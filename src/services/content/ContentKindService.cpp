@@ -8,8 +8,8 @@
 #include "models/bus/Connexxion.h"
 #include "models/content/ContentCollection.h"
 #include "platform/clock/Clock.h"
-#include "vo/search/FoundContentVO.h"
 #include "services/content/FilterKeys.h"
+#include "vo/search/FoundContentVO.h"
 
 using namespace Qt::StringLiterals;
 
@@ -45,10 +45,9 @@ void ContentKindService::readKindRows(const QString &text, const sql::Parameters
 
 void ContentKindService::localSpecifiekGetAll()
 {
-    readKindRows(statement(u"KindGetAll"_s), {},
-                 [this, general = takeGeneralRows()](const Rows &rows) {
-                     takeFilteredRows(general, rows);
-                 });
+    readKindRows(
+        statement(u"KindGetAll"_s), {},
+        [this, general = takeGeneralRows()](const Rows &rows) { takeFilteredRows(general, rows); });
 }
 
 void ContentKindService::localSpecifiekGetByFilter(ContentFilter *filter)
@@ -73,10 +72,9 @@ void ContentKindService::localSpecifiekGetByFilter(ContentFilter *filter)
         condition = statement(u"AanbiedingCondition"_s);
         parameters.insert({{u"aanbieding"_s, keys.aanbieding}, {u"vandaag"_s, today()}});
     }
-    readKindRows(statement(u"KindGetByFilter"_s).arg(u"%1"_s, condition), parameters,
-                 [this, general = takeGeneralRows()](const Rows &rows) {
-                     takeFilteredRows(general, rows);
-                 });
+    readKindRows(
+        statement(u"KindGetByFilter"_s).arg(u"%1"_s, condition), parameters,
+        [this, general = takeGeneralRows()](const Rows &rows) { takeFilteredRows(general, rows); });
 }
 
 void ContentKindService::takeFilteredRows(const Rows &general, const Rows &kindRows)
@@ -105,15 +103,14 @@ void ContentKindService::setDepartures() const
         const QString line = ConnexxionManager::getBuslijnFromTag(row->tag);
         const bool first = ConnexxionManager::getRichtingFromTag(row->tag)
                            == ConnexxionVertrektijdVO::BUSLIJN_RICHTING_1_CODE;
-        const auto &timetable =
-            line == ConnexxionVertrektijdVO::BUSLIJN_CODE_28_CODE
-                ? (first ? m_model.connexxionDienstregeling0281Collection
-                         : m_model.connexxionDienstregeling0282Collection)
-            : line == ConnexxionVertrektijdVO::BUSLIJN_CODE_29_CODE
-                ? (first ? m_model.connexxionDienstregeling0291Collection
-                         : m_model.connexxionDienstregeling0292Collection)
-                : (first ? m_model.connexxionDienstregeling8271Collection
-                         : m_model.connexxionDienstregeling8272Collection);
+        const auto &timetable = line == ConnexxionVertrektijdVO::BUSLIJN_CODE_28_CODE
+                                    ? (first ? m_model.connexxionDienstregeling0281Collection
+                                             : m_model.connexxionDienstregeling0282Collection)
+                                : line == ConnexxionVertrektijdVO::BUSLIJN_CODE_29_CODE
+                                    ? (first ? m_model.connexxionDienstregeling0291Collection
+                                             : m_model.connexxionDienstregeling0292Collection)
+                                    : (first ? m_model.connexxionDienstregeling8271Collection
+                                             : m_model.connexxionDienstregeling8272Collection);
         row->specifiekeInformatie =
             timetable.getVertrektijd(ConnexxionManager::getBushalteIdFromTag(row->tag), now);
     }

@@ -29,9 +29,8 @@ TableDescriptor contentTable()
         .service = u"ContentService"_s,
         // Full pictures are never kept; the detail screens fetch them.
         .destination = {.table = u"content"_s,
-                        .omittedColumns = {u"kwaliteit"_s, u"afbeelding_hoofd"_s,
-                                           u"afbeelding_1"_s, u"afbeelding_2"_s,
-                                           u"afbeelding_3"_s}},
+                        .omittedColumns = {u"kwaliteit"_s, u"afbeelding_hoofd"_s, u"afbeelding_1"_s,
+                                           u"afbeelding_2"_s, u"afbeelding_3"_s}},
         .type = &ContentVO::type(),
         .dataName = Data::DATA_CONTENT,
         .tableName = TableName::TABLE_NAME_CONTENT,
@@ -130,8 +129,8 @@ void ContentService::localAlgemeenGetByFilter(ContentFilter *filter)
     const QString own = code();
     const FilterKeys keys = filterKeys(*filter);
     const sql::Parameters parameters{
-        {u"hoofdcategorie_code"_s, own},   {u"subcategorie_id"_s, keys.subcategorie},
-        {u"lokatie_id"_s, keys.lokatie},   {u"indeling_id"_s, keys.indeling},
+        {u"hoofdcategorie_code"_s, own},         {u"subcategorie_id"_s, keys.subcategorie},
+        {u"lokatie_id"_s, keys.lokatie},         {u"indeling_id"_s, keys.indeling},
         {u"subindeling_id"_s, keys.subindeling},
     };
     m_content.read<ContentVO>(
@@ -162,10 +161,9 @@ void ContentService::localGetByQrCode(const QString &qrCode, quint32 contentId)
 {
     const sql::Parameters parameters{{u"qr_code"_s, qrCode.isNull() ? u""_s : qrCode},
                                      {u"content_id"_s, contentId}};
-    m_content.read<ContentVO>(statement(u"ContentGetByQrCode"_s), parameters,
-                              [this](const Rows &rows) {
-                                  dispatch(VermeldingQrCodeLoadedEvent{rows.value(0)});
-                              });
+    m_content.read<ContentVO>(
+        statement(u"ContentGetByQrCode"_s), parameters,
+        [this](const Rows &rows) { dispatch(VermeldingQrCodeLoadedEvent{rows.value(0)}); });
 }
 
 ContentFilter *ContentService::filterFor(const QString &code, ContentFilter *asked) const

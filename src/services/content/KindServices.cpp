@@ -47,41 +47,41 @@ Descriptor with(Descriptor descriptor, Change change)
 } // namespace
 
 ContentOvernachtenService::ContentOvernachtenService(framework::Injector &injector)
-    : ContentKindService(injector,
-                         with(kind<ContentOvernachtenVO>("ContentOvernachtenService",
-                                                         "content_overnachten",
-                                                         Data::DATA_CONTENT_OVERNACHTEN,
-                                                         TableName::TABLE_NAME_CONTENT_OVERNACHTEN),
-                              [](auto &d) {
-                                  d.flag = LastMinute;
-                                  d.byIdAnswer = Collected;
-                              }),
-                         injector.get<ContentOvernachtenCollection>())
+    : ContentKindService(
+        injector,
+        with(kind<ContentOvernachtenVO>("ContentOvernachtenService", "content_overnachten",
+                                        Data::DATA_CONTENT_OVERNACHTEN,
+                                        TableName::TABLE_NAME_CONTENT_OVERNACHTEN),
+             [](auto &d) {
+                 d.flag = LastMinute;
+                 d.byIdAnswer = Collected;
+             }),
+        injector.get<ContentOvernachtenCollection>())
 {
 }
 
 ContentEtenEnDrinkenService::ContentEtenEnDrinkenService(framework::Injector &injector)
     : ContentKindService(
-          injector,
-          with(kind<ContentEtenEnDrinkenVO>("ContentEtenEnDrinkenService", "content_eten_en_drinken",
-                                            Data::DATA_CONTENT_ETEN_EN_DRINKEN,
-                                            TableName::TABLE_NAME_CONTENT_ETEN_EN_DRINKEN),
-               [](auto &d) {
-                   d.flag = Aanbieding;
-                   d.announcesFilterInit = true;
-               }),
-          injector.get<ContentEtenEnDrinkenCollection>())
+        injector,
+        with(kind<ContentEtenEnDrinkenVO>("ContentEtenEnDrinkenService", "content_eten_en_drinken",
+                                          Data::DATA_CONTENT_ETEN_EN_DRINKEN,
+                                          TableName::TABLE_NAME_CONTENT_ETEN_EN_DRINKEN),
+             [](auto &d) {
+                 d.flag = Aanbieding;
+                 d.announcesFilterInit = true;
+             }),
+        injector.get<ContentEtenEnDrinkenCollection>())
 {
 }
 
 ContentBedrijvenService::ContentBedrijvenService(framework::Injector &injector)
-    : ContentKindService(injector,
-                         with(kind<ContentBedrijvenVO>("ContentBedrijvenService",
-                                                       "content_bedrijven",
-                                                       Data::DATA_CONTENT_BEDRIJVEN,
-                                                       TableName::TABLE_NAME_CONTENT_BEDRIJVEN),
-                              [](auto &d) { d.flag = Aanbieding; }),
-                         injector.get<ContentBedrijvenCollection>())
+    : ContentKindService(
+        injector,
+        with(kind<ContentBedrijvenVO>("ContentBedrijvenService", "content_bedrijven",
+                                      Data::DATA_CONTENT_BEDRIJVEN,
+                                      TableName::TABLE_NAME_CONTENT_BEDRIJVEN),
+             [](auto &d) { d.flag = Aanbieding; }),
+        injector.get<ContentBedrijvenCollection>())
 {
 }
 
@@ -107,40 +107,40 @@ ContentActiviteitenService::ContentActiviteitenService(framework::Injector &inje
 
 ContentHulpdienstenService::ContentHulpdienstenService(framework::Injector &injector)
     : ContentKindService(
-          injector,
-          with(kind<ContentHulpdienstenVO>("ContentHulpdienstenService", "content_hulpdiensten",
-                                           Data::DATA_CONTENT_HULPDIENSTEN,
-                                           TableName::TABLE_NAME_CONTENT_HULPDIENSTEN),
-               [](auto &d) {
-                   d.byIdAnswer = Collected;
-                   d.searchColumns = u"k.content_id, k.geolokatie_longitude, "
-                                     u"k.geolokatie_latitude"_s;
-                   d.distanceOf = [](const GeolocationManager &geo, const ContentVO &row) {
-                       const auto &own = static_cast<const ContentHulpdienstenVO &>(row);
-                       return geo.distanceBetweenCoordinates(own.geolokatie_latitude,
-                                                             own.geolokatie_longitude);
-                   };
-               }),
-          injector.get<ContentHulpdienstenCollection>())
+        injector,
+        with(kind<ContentHulpdienstenVO>("ContentHulpdienstenService", "content_hulpdiensten",
+                                         Data::DATA_CONTENT_HULPDIENSTEN,
+                                         TableName::TABLE_NAME_CONTENT_HULPDIENSTEN),
+             [](auto &d) {
+                 d.byIdAnswer = Collected;
+                 d.searchColumns = u"k.content_id, k.geolokatie_longitude, "
+                                   u"k.geolokatie_latitude"_s;
+                 d.distanceOf = [](const GeolocationManager &geo, const ContentVO &row) {
+                     const auto &own = static_cast<const ContentHulpdienstenVO &>(row);
+                     return geo.distanceBetweenCoordinates(own.geolokatie_latitude,
+                                                           own.geolokatie_longitude);
+                 };
+             }),
+        injector.get<ContentHulpdienstenCollection>())
 {
 }
 
 ContentOverVorlaService::ContentOverVorlaService(framework::Injector &injector)
     : ContentKindService(
-          injector,
-          with(kind<ContentOverVorlaVO>("ContentOverVorlaService", "content_over_vorla",
-                                        Data::DATA_CONTENT_OVER_VORLA,
-                                        TableName::TABLE_NAME_CONTENT_OVER_VORLA),
-               [](auto &d) {
-                   d.byIdAnswer = Collected;
-                   d.departures = true;
-                   d.distanceOf = [](const GeolocationManager &geo, const ContentVO &row) {
-                       const auto &own = static_cast<const ContentOverVorlaVO &>(row);
-                       return geo.distanceBetweenCoordinates(own.geo_lat_over_vorla,
-                                                             own.geo_lon_over_vorla);
-                   };
-               }),
-          injector.get<ContentOverVorlaCollection>())
+        injector,
+        with(kind<ContentOverVorlaVO>("ContentOverVorlaService", "content_over_vorla",
+                                      Data::DATA_CONTENT_OVER_VORLA,
+                                      TableName::TABLE_NAME_CONTENT_OVER_VORLA),
+             [](auto &d) {
+                 d.byIdAnswer = Collected;
+                 d.departures = true;
+                 d.distanceOf = [](const GeolocationManager &geo, const ContentVO &row) {
+                     const auto &own = static_cast<const ContentOverVorlaVO &>(row);
+                     return geo.distanceBetweenCoordinates(own.geo_lat_over_vorla,
+                                                           own.geo_lon_over_vorla);
+                 };
+             }),
+        injector.get<ContentOverVorlaCollection>())
 {
 }
 

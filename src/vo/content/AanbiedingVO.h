@@ -38,8 +38,8 @@ struct AanbiedingVO
     static Fields fields(bool stored)
     {
         const auto of = [](const char *name, auto member) {
-            return record::Field::of<R>(QString::fromLatin1(name),
-                                        [member](auto &row) -> auto & { return row.*member; });
+            return record::Field::of<R>(
+                QString::fromLatin1(name), [member](auto &row) -> auto & { return row.*member; });
         };
         using A = AanbiedingVO;
         Fields fields{

@@ -6,14 +6,15 @@ using R = ContentEtenEnDrinkenVO;
 
 const Fields &ContentEtenEnDrinkenVO::storedFields()
 {
-    static const Fields fields = Fields{
-                                     {"content_eten_en_drinken_id", &R::content_eten_en_drinken_id},
-                                     {"content_id", &R::content_id},
-                                     {"reserveren_email", &R::reserveren_email},
-                                     {"reserveren_url", &R::reserveren_url},
-                                     {"reserveren_telefoon", &R::reserveren_telefoon},
-                                 }
-                                 + AanbiedingVO::fields<R>(true);
+    static const Fields fields =
+        Fields{
+            {"content_eten_en_drinken_id", &R::content_eten_en_drinken_id},
+            {"content_id", &R::content_id},
+            {"reserveren_email", &R::reserveren_email},
+            {"reserveren_url", &R::reserveren_url},
+            {"reserveren_telefoon", &R::reserveren_telefoon},
+        }
+        + AanbiedingVO::fields<R>(true);
     return fields;
 }
 

@@ -13,8 +13,8 @@ Fields kindColumns(quint32 R::*key, const Fields &own)
 template<typename R>
 Fields webshopColumns(quint32 R::*key)
 {
-    return kindColumns<R>(key, Fields{{"url_webshop", &R::url_webshop}}
-                                   + AanbiedingVO::fields<R>(true));
+    return kindColumns<R>(key,
+                          Fields{{"url_webshop", &R::url_webshop}} + AanbiedingVO::fields<R>(true));
 }
 
 /// The type holds the stored fields but content_id, which is ContentVO's, and `unstored`.
@@ -67,10 +67,9 @@ const record::Type &ContentActiviteitenVO::type()
 const Fields &ContentHulpdienstenVO::storedFields()
 {
     using R = ContentHulpdienstenVO;
-    static const Fields fields =
-        kindColumns(&R::content_hulpdiensten_id,
-                    {{"geolokatie_longitude", &R::geolokatie_longitude},
-                     {"geolokatie_latitude", &R::geolokatie_latitude}});
+    static const Fields fields = kindColumns(&R::content_hulpdiensten_id,
+                                             {{"geolokatie_longitude", &R::geolokatie_longitude},
+                                              {"geolokatie_latitude", &R::geolokatie_latitude}});
     return fields;
 }
 
@@ -82,13 +81,13 @@ const record::Type &ContentHulpdienstenVO::type()
 const Fields &ContentOverVorlaVO::storedFields()
 {
     using R = ContentOverVorlaVO;
-    static const Fields fields = kindColumns(&R::content_over_vorla_id,
-                                             {{"geolokatie_longitude", &R::geolokatie_longitude},
-                                              {"geolokatie_latitude", &R::geolokatie_latitude},
-                                              {"geo_lat_over_vorla", &R::geo_lat_over_vorla},
-                                              {"geo_lon_over_vorla", &R::geo_lon_over_vorla},
-                                              {"email", &R::email},
-                                              {"url_website", &R::url_website}});
+    static const Fields fields =
+        kindColumns(&R::content_over_vorla_id, {{"geolokatie_longitude", &R::geolokatie_longitude},
+                                                {"geolokatie_latitude", &R::geolokatie_latitude},
+                                                {"geo_lat_over_vorla", &R::geo_lat_over_vorla},
+                                                {"geo_lon_over_vorla", &R::geo_lon_over_vorla},
+                                                {"email", &R::email},
+                                                {"url_website", &R::url_website}});
     return fields;
 }
 
