@@ -37,6 +37,14 @@ KindDescriptor kind(const char *service, const char *table, Data dataName, Table
     };
 }
 
+/// Kilometres from the device to the kind row's own point; 0 when either is unknown.
+template<typename R, double R::*latitude, double R::*longitude>
+double distanceFrom(const GeolocationManager &geo, const ContentVO &row)
+{
+    const auto *own = dynamic_cast<const R *>(&row);
+    return own ? geo.distanceBetweenCoordinates(own->*latitude, own->*longitude) : 0;
+}
+
 template<typename Descriptor, typename Change>
 Descriptor with(Descriptor descriptor, Change change)
 {
@@ -115,11 +123,9 @@ ContentHulpdienstenService::ContentHulpdienstenService(framework::Injector &inje
                  d.byIdAnswer = Collected;
                  d.searchColumns = u"k.content_id, k.geolokatie_longitude, "
                                    u"k.geolokatie_latitude"_s;
-                 d.distanceOf = [](const GeolocationManager &geo, const ContentVO &row) {
-                     const auto &own = static_cast<const ContentHulpdienstenVO &>(row);
-                     return geo.distanceBetweenCoordinates(own.geolokatie_latitude,
-                                                           own.geolokatie_longitude);
-                 };
+                 d.distanceOf = &distanceFrom<ContentHulpdienstenVO,
+                                              &ContentHulpdienstenVO::geolokatie_latitude,
+                                              &ContentHulpdienstenVO::geolokatie_longitude>;
              }),
         injector.get<ContentHulpdienstenCollection>())
 {
@@ -134,11 +140,9 @@ ContentOverVorlaService::ContentOverVorlaService(framework::Injector &injector)
              [](auto &d) {
                  d.byIdAnswer = Collected;
                  d.departures = true;
-                 d.distanceOf = [](const GeolocationManager &geo, const ContentVO &row) {
-                     const auto &own = static_cast<const ContentOverVorlaVO &>(row);
-                     return geo.distanceBetweenCoordinates(own.geo_lat_over_vorla,
-                                                           own.geo_lon_over_vorla);
-                 };
+                 d.distanceOf =
+                     &distanceFrom<ContentOverVorlaVO, &ContentOverVorlaVO::geo_lat_over_vorla,
+                                   &ContentOverVorlaVO::geo_lon_over_vorla>;
              }),
         injector.get<ContentOverVorlaCollection>())
 {
