@@ -1,4 +1,5 @@
 #include "messages/Constants.h"
+#include "models/content/OmschrijvingManager.h"
 #include "support/Testing.h"
 #include "vo/content/ContentEtenEnDrinkenVO.h"
 #include "vo/content/ContentKindVO.h"
@@ -165,6 +166,38 @@ TEST(ContentRecordsTest, AnIslandListingIsOnTheMapOnlyWithBothCoordinates)
         record.geolokatie_latitude = latitude;
         record.geolokatie_longitude = longitude;
         EXPECT_EQ(record.geolokatieIncluded(), latitude > 0) << latitude;
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(OmschrijvingManagerTest, FillsThreeLinesWordByWordAndDropsTheRest)
+{
+    const QString nine = "abcdefghi";
+    QStringList sixty;
+    for (int i = 0; i < 60; ++i)
+        sixty.append(nine);
+    const QString four = QStringList(4, nine).join(' ');
+    struct Case
+    {
+        QString text;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"twee woorden", {"twee woorden", "", ""}},
+        {QString(46, 'x') + " kort", {"", "", ""}},
+        {sixty.join(' '), {four, four, four}},
+        {"a  b", {"a  b", "", ""}},
+        {{}, {"", "", ""}},
+    };
+    OmschrijvingManager manager;
+    for (const auto &c : cases) {
+        manager.fillTextLines(c.text);
+        EXPECT_THAT((QStringList{manager.textLine1(), manager.textLine2(), manager.textLine3()}),
+                    ElementsAreArray(c.lines))
+            << qPrintable(c.text.left(20));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "messages/sync/DataEvents.h"
+#include "messages/sync/SyncSignals.h"
 #include "models/sync/DataRefresher.h"
 #include "support/SyncTest.h"
 
@@ -123,6 +124,39 @@ TEST_F(ContentRefreshTest, AFailureTextOrAFaultEndsTheChain)
                 ElementsAre(Field(&DataRefreshFailedEvent::dataName, Data::DATA_CONTENT_BEDRIJVEN),
                             Field(&DataRefreshFailedEvent::dataName, Data::DATA_CONTENT)));
     EXPECT_EQ(storedStamp(), installedAt);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ContentRefreshTest, CountsAndDeletesTheGeneralAndTheKindTables)
+{
+    install();
+    const auto &checked = watch<TableCheckedEvent>();
+    const auto &deleted = watch<DataDeleteCheckedEvent>();
+    query("DELETE FROM content_hulpdiensten");
+    request<ContentCheckTableSignal>();
+    request<ContentSpecifiekCheckTableSignal>(QString("HULPDIENSTEN"));
+    settle();
+    EXPECT_THAT(
+        checked,
+        UnorderedElementsAre(
+            AllOf(Field(&TableCheckedEvent::tableName, TableName::TABLE_NAME_CONTENT),
+                  Field(&TableCheckedEvent::empty, false)),
+            AllOf(Field(&TableCheckedEvent::tableName, TableName::TABLE_NAME_CONTENT_HULPDIENSTEN),
+                  Field(&TableCheckedEvent::empty, true))));
+
+    query("INSERT INTO delete_history VALUES (900, 'CONTENT', 1001), (901, 'INDELING', 1002)");
+    // The deletion pass goes on from the general table to the kinds.
+    request<ContentDataDeleteCheckSignal>();
+    settle();
+    EXPECT_THAT(deleted, IsSupersetOf({Field(&DataDeleteCheckedEvent::dataName, Data::DATA_CONTENT),
+                                       Field(&DataDeleteCheckedEvent::dataName,
+                                             Data::DATA_CONTENT_OVERNACHTEN)}));
+    EXPECT_EQ(query("SELECT count(*) FROM content WHERE content_id IN (1001, 1002)"), 1);
+    EXPECT_EQ(query("SELECT count(*) FROM content_overnachten WHERE content_id IN (1001, 1002)"),
+              1);
 }
 
 } // namespace

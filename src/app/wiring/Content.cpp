@@ -5,12 +5,14 @@
 #include "messages/sync/SyncSignals.h"
 #include "models/bus/Connexxion.h"
 #include "models/content/KindCollections.h"
+#include "models/content/OmschrijvingManager.h"
 #include "services/content/KindServices.h"
 
 namespace kelvaro {
 
 void ContextMain::wireContent()
 {
+    m_injector.mapSingleton<OmschrijvingManager>();
     m_injector.mapSingleton<ContentCollection>();
     m_injector.mapSingleton<ContentOvernachtenCollection>();
     m_injector.mapSingleton<ContentEtenEnDrinkenCollection>();

@@ -8,6 +8,7 @@ namespace kelvaro {
 
 class ApplicationModel;
 class ContentCollection;
+class OmschrijvingManager;
 
 /// The service of the general table `content`, and the base of every kind's service, which takes
 /// from it the general half of each of its reads. Several calls and reads may be outstanding at
@@ -62,6 +63,8 @@ protected:
     ContentFilter *filterFor(const QString &code, ContentFilter *asked) const;
 
     ApplicationModel &m_model = inject<ApplicationModel>();
+    /// No operation uses it.
+    OmschrijvingManager &omschrijvingManager = inject<OmschrijvingManager>();
     TableFrame m_content;
 
 private:
