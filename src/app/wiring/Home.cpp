@@ -1,4 +1,5 @@
 #include "app/ContextMain.h"
+#include "views/home/MainMenuMediator.h"
 #include "views/shell/ScreenMediator.h"
 
 namespace kelvaro {
@@ -6,7 +7,7 @@ namespace kelvaro {
 void ContextMain::wireHome()
 {
     mapScreen<ScreenMediator>(Section::VIEW_SPLASHMENU, "SplashView");
-    mapScreen<ScreenMediator>(Section::VIEW_MAINMENU, "MainMenuView");
+    mapScreen<MainMenuMediator>(Section::VIEW_MAINMENU, "MainMenuView");
 }
 
 } // namespace kelvaro
