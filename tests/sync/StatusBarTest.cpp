@@ -3,8 +3,6 @@
 #include "views/sync/DatabaseUpdateInfoMediator.h"
 #include "vo/sync/SettingVO.h"
 
-#include <QImage>
-
 using namespace kelvaro;
 using namespace testing;
 using enum ApplicationStatus;

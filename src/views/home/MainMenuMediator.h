@@ -19,6 +19,9 @@ public:
     {
     }
 
+    /// Asks whether to refresh now, when the server can be reached. Nothing calls it yet.
+    void askForDatabaseRefresh();
+
 private:
     DatabaseUpdateInfoMediator *m_updateInfo;
 };
