@@ -25,6 +25,7 @@ IN_EVERY_VIEW_STATE(RefreshPopupsLookTest);
 
 TEST_P(RefreshPopupsLookTest, TheQuestionStartsAForcedRefreshOnlyWhenAnsweredYes)
 {
+    server.misbehave(demo::DemoServer::probe, demo::Misbehaviour::HttpError);
     launch();
     goTo(Section::VIEW_MAINMENU);
     const auto &starts = watch<ApplicationStartEvent>();
@@ -32,6 +33,7 @@ TEST_P(RefreshPopupsLookTest, TheQuestionStartsAForcedRefreshOnlyWhenAnsweredYes
     ask();
     EXPECT_FALSE(shows("PopupAskPermissionDatabaseRefreshView")) << "Asked without a connection";
 
+    server.heal();
     probe();
     ask();
     EXPECT_EQ(text("lblVraag"), "Gegevens nu vernieuwen?");

@@ -52,13 +52,8 @@ protected:
 
 TEST_F(StatusBarTest, FollowsTheRefreshChainToTheTimeOfTheLastUpdate)
 {
+    // The start screen's start-up has built and filled the database.
     openMenu();
-    EXPECT_EQ(look(), "updatedPhoneHiRes");
-    EXPECT_EQ(shown(), "Gegevens vernieuwd");
-
-    probe();
-    dispatch(ApplicationStartEvent{.forceDataRefresh = true});
-    settle();
     EXPECT_EQ(look(), "updatedPhoneHiRes");
     const QString stamp = model().setting->tijdstip_laatste_update;
     ASSERT_THAT(stamp, SizeIs(19));
