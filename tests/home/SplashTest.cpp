@@ -20,8 +20,7 @@ TEST_F(SplashTest, HandsOverToTheMainMenuAWhileAfterTheStartUp)
     advance(500ms);
     EXPECT_EQ(screen(), "MainMenuView");
 
-    // A later start-up does not bring a second hand-over.
-    dispatch(ApplicationStartEvent{.forceDataRefresh = true});
+    // The main menu's refresh is a later start-up, which brings no second hand-over.
     advance(10s);
     EXPECT_THAT(initialised, SizeIs(2));
     EXPECT_EQ(screen(), "MainMenuView");

@@ -19,6 +19,8 @@ protected:
     {
         launch();
         probe();
+        // These tests start their own refreshes.
+        model().autoDatabaseRefreshCompleted = true;
         goTo(Section::VIEW_MAINMENU);
         dispatch(ChangeBackButtonEvent{.exit = true});
         settle();

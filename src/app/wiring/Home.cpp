@@ -1,4 +1,5 @@
 #include "app/ContextMain.h"
+#include "models/home/AutomaticRefresh.h"
 #include "views/home/MainMenuMediator.h"
 #include "views/home/SplashMediator.h"
 
@@ -6,6 +7,8 @@ namespace kelvaro {
 
 void ContextMain::wireHome()
 {
+    m_injector.mapSingleton<AutomaticRefresh>();
+
     mapScreen<SplashMediator>(Section::VIEW_SPLASHMENU, "SplashView");
     mapScreen<MainMenuMediator>(Section::VIEW_MAINMENU, "MainMenuView");
 }

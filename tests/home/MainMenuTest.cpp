@@ -1,0 +1,156 @@
+#include "messages/content/ContentEvents.h"
+#include "messages/shell/ApplicationEvents.h"
+#include "messages/shell/Navigation.h"
+#include "models/filter/FilterManager.h"
+#include "models/reference/CategorieCollections.h"
+#include "support/SyncTest.h"
+#include "vo/reference/PlaatsVO.h"
+
+#include <QSignalSpy>
+
+using namespace kelvaro;
+using namespace testing;
+using namespace std::chrono_literals;
+
+namespace {
+
+class MainMenuTest : public support::IslandUiTest
+{
+protected:
+    /// The main categories as the load chain leaves them.
+    void loadCategories()
+    {
+        record::List<HoofdcategorieVO> rows;
+        for (const QLatin1String code : {Constants::HOOFDCATEGORIE_CONTENT_AGENDA,
+                                         Constants::HOOFDCATEGORIE_CONTENT_OVERNACHTEN,
+                                         Constants::HOOFDCATEGORIE_CONTENT_ETEN_EN_DRINKEN,
+                                         Constants::HOOFDCATEGORIE_CONTENT_OVER_VORLA,
+                                         Constants::HOOFDCATEGORIE_CONTENT_ACTIVITEITEN,
+                                         Constants::HOOFDCATEGORIE_CONTENT_WINKELEN,
+                                         Constants::HOOFDCATEGORIE_CONTENT_BEDRIJVEN,
+                                         Constants::HOOFDCATEGORIE_CONTENT_HULPDIENSTEN}) {
+            auto row = std::make_shared<HoofdcategorieVO>();
+            row->code = code;
+            row->hoofdcategorie_id = quint32(rows.size() + 1);
+            rows.append(row);
+        }
+        model().hoofdcategorieCollection.setSource(rows);
+    }
+
+    void openMenu()
+    {
+        launch();
+        loadCategories();
+        goTo(Section::VIEW_MAINMENU);
+    }
+
+    QString picture(const QString &tile) { return find(tile)->property("picture").toString(); }
+};
+
+TEST_F(MainMenuTest, EveryShowingProbesRecordsAndResetsAndTheFirstOnesRefresh)
+{
+    launch();
+    ContentFilter &overnachten = model().filterManager.contentOvernachtenFilter;
+    overnachten.tempLokatie = std::make_shared<LokatieVO>();
+    const auto &starts = watch<ApplicationStartEvent>();
+    const auto &usage = watch<AnalyticsInfoSaveEvent>();
+    const int probes = server.calls(demo::DemoServer::probe).size();
+
+    goTo(Section::VIEW_MAINMENU);
+    EXPECT_EQ(server.calls(demo::DemoServer::probe).size(), probes + 1);
+    ASSERT_THAT(usage, SizeIs(1));
+    EXPECT_EQ(usage[0].eventInfo, "APP_STARTED");
+    EXPECT_FALSE(overnachten.tempLokatie);
+    EXPECT_TRUE(shows("btnExit"));
+
+    // Two showings before the first refresh fires: each has its timer, which outlives the screen.
+    advance(2s);
+    goTo(Section::VIEW_SUBCATEGORIE);
+    goTo(Section::VIEW_MAINMENU);
+    goTo(Section::VIEW_SUBCATEGORIE);
+    advance(1s);
+    ASSERT_THAT(starts, SizeIs(1));
+    EXPECT_TRUE(starts[0].forceDataRefresh);
+    advance(5s);
+    EXPECT_THAT(starts, SizeIs(2));
+    EXPECT_TRUE(model().autoDatabaseRefreshCompleted);
+
+    goTo(Section::VIEW_MAINMENU);
+    advance(5s);
+    EXPECT_THAT(starts, SizeIs(2));
+    EXPECT_EQ(std::ranges::count(usage, "APP_STARTED", &AnalyticsInfoSaveEvent::eventInfo), 3);
+}
+
+TEST_F(MainMenuTest, ACategoryTileReloadsTheWholeCategory)
+{
+    openMenu();
+    auto &eten = model().filterManager.contentEtenEnDrinkenFilter;
+    eten.setAanbieding(JA);
+    const auto &reloads = watch<ContentReloadEvent>();
+    tap("btnEtenEnDrinken");
+    EXPECT_EQ(model().huidigeHoofdcategorie, "ETEN_EN_DRINKEN");
+    EXPECT_EQ(eten.aanbieding(), NEE);
+    ASSERT_THAT(reloads, SizeIs(1));
+    EXPECT_EQ(reloads[0].hoofdcategorie_code, "ETEN_EN_DRINKEN");
+    EXPECT_EQ(reloads[0].filter, &eten);
+}
+
+TEST_F(MainMenuTest, TheBackKeyEndsTheApp)
+{
+    openMenu();
+    const QSignalSpy exits(&device(), &platform::Device::exitRequested);
+    back();
+    EXPECT_EQ(exits.size(), 1);
+    EXPECT_EQ(screen(), "MainMenuView");
+}
+
+TEST_F(MainMenuTest, ATapRunsItsHandlerOnceHoweverOftenTheDeviceTurned)
+{
+    openMenu();
+    for (int turn = 0; turn < 4; ++turn)
+        rotate();
+    const auto &reloads = watch<ContentReloadEvent>();
+    tap("btnWinkelen");
+    EXPECT_THAT(reloads, SizeIs(1));
+}
+
+using MainMenuLookTest = support::EveryViewState<MainMenuTest>;
+IN_EVERY_VIEW_STATE(MainMenuLookTest);
+
+TEST_P(MainMenuLookTest, ShowsEveryTileAndQuickButtonWhole)
+{
+    openMenu();
+    const QString state = GetParam();
+    const QString tileSuffix = state.startsWith("portrait")     ? ""
+                               : state == "landscapePhone"      ? "Landscape"
+                               : state == "landscapePhoneHiRes" ? "LandscapePhoneHiRes"
+                                                                : "LandscapeTablet";
+    const QString buttonSuffix = tileSuffix == "Landscape" ? "LandscapePhone" : tileSuffix;
+    QList<QQuickItem *> controls;
+    for (const char *tile :
+         {"btnAgenda", "btnOvernachten", "btnEtenEnDrinken", "btnOverVorla", "btnWatTeDoen",
+          "btnWinkelen", "btnBedrijven", "btnHulpdiensten", "btnZoeken"}) {
+        controls.append(find(tile + tileSuffix));
+        EXPECT_TRUE(picture(tile + tileSuffix).startsWith("IMG_")) << tile;
+    }
+    for (const char *button : {"btnAED", "btnTaxi", "btnWeerstation", "btnZuvaWebcam", "btnNieuws",
+                               "btnTelefoonboek", "btnAfbeelding"})
+        controls.append(find(button + buttonSuffix));
+
+    const QRectF screen =
+        find("MainMenuView")->mapRectToScene(find("MainMenuView")->boundingRect());
+    for (int i = 0; i < controls.size(); ++i) {
+        const QRectF area = controls[i]->mapRectToScene(controls[i]->boundingRect());
+        EXPECT_TRUE(screen.contains(area)) << controls[i]->objectName().toStdString();
+        for (int j = 0; j < i; ++j) {
+            const QRectF other = controls[j]->mapRectToScene(controls[j]->boundingRect());
+            EXPECT_FALSE(area.intersects(other))
+                << controls[i]->objectName().toStdString() << " over "
+                << controls[j]->objectName().toStdString();
+        }
+    }
+    EXPECT_FALSE(shows("btnEvenement1" + tileSuffix));
+    screenshot("main-menu");
+}
+
+} // namespace
