@@ -105,6 +105,29 @@ TEST_F(DeelnemerServiceTest, AMessageReachesTheServerAndItsAnswerIsShown)
     EXPECT_EQ((*alerts)[1].message, ShowAlertEvent::ALERT_NO_CONNECTION);
     EXPECT_THAT(*errors, SizeIs(1));
     EXPECT_THAT(server.calls(sendMethod), SizeIs(3));
+
+    server.heal();
+    server.addMethod("DeelnemerService", "verzendBerichtVanGebruikerVanafApp",
+                     [](const QVariantList &) { return QVariant(); });
+    dispatch(DeelnemerSendMailEvent{});
+    settle();
+    EXPECT_THAT(*alerts, SizeIs(2)) << "An answer without a text shows nothing";
+    EXPECT_THAT(*errors, SizeIs(1));
+}
+
+TEST_F(DeelnemerServiceTest, ASendAndARefreshAtOnceEachGetTheirOwnAnswer)
+{
+    island->change("deelnemer", 2, {{"telefoon", "0500-999999"}});
+    server.misbehave("DeelnemerService.getUpdatedData", Misbehaviour::Hold);
+    EXPECT_FALSE(start(true));
+    dispatch(DeelnemerSendMailEvent{});
+    settle();
+    EXPECT_THAT(*alerts, SizeIs(1));
+
+    server.heal();
+    settle();
+    EXPECT_THAT(*alerts, SizeIs(1));
+    EXPECT_EQ(query("SELECT telefoon FROM deelnemer WHERE deelnemer_id = 2"), "0500-999999");
 }
 
 TEST_F(DeelnemerServiceTest, AnAnswerThatCannotBeStoredKeepsTheTableAndTheStamp)

@@ -37,8 +37,9 @@ void DeelnemerService::verzendBerichtVanGebruikerVanafApp(const MailMessageVO &m
     const auto onAnswer = [this](const QVariant &answer) {
         if (m_table.raiseIfFailureText(answer))
             return;
-        if (const QString text = answer.toString(); !text.isEmpty())
-            dispatch(ShowAlertEvent{text});
+        // Only a text is meant for the user; without one there is nothing to show.
+        if (answer.typeId() == QMetaType::QString && !answer.toString().isEmpty())
+            dispatch(ShowAlertEvent{answer.toString()});
     };
     // The form has closed, and the message is not kept: the user can only try again.
     const auto onFault = [this](const platform::RemotingFault &) {
