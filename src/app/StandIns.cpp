@@ -89,7 +89,6 @@ StandIns::StandIns(framework::Injector &injector)
     on<ContentStandaardFilterRefreshSignal>(DataRefreshedEvent{DATA_CONTENT_STANDAARD_FILTER});
     on<ContentStandaardFilterReloadSignal>(DataLoadedEvent{DATA_CONTENT_STANDAARD_FILTER});
     on<ContentStandaardFilterDataDeleteCheckSignal>(DataDeleteCheckedEvent{DATA_CONTENT_STANDAARD_FILTER});
-    on<FilterInitializeSignal>(ApplicationStatusChangedEvent{STATUS_FILTERS_INITIALIZED});
 
     // Home
     on<ContentSpecifiekRefreshSignal>(DataRefreshedEvent{DATA_CONTENT_COLLAGE_ID}, "COLLAGE");

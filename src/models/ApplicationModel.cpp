@@ -1,6 +1,7 @@
 #include "models/ApplicationModel.h"
 
 #include "messages/shell/ApplicationEvents.h"
+#include "models/filter/FilterManager.h"
 #include "models/shell/DeviceManager.h"
 #include "models/shell/OperatingSystemChecker.h"
 #include "models/sync/ApplicationStarter.h"
@@ -52,6 +53,11 @@ bool ApplicationModel::applicationStatusCheckedReady() const
 bool ApplicationModel::databaseReady() const
 {
     return applicationStarter.databaseReady();
+}
+
+ContentFilter *ApplicationModel::currentContentFilter() const
+{
+    return filterManager.getFilter(huidigeHoofdcategorie);
 }
 
 void ApplicationModel::refreshDataFromServer()

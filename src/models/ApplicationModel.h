@@ -39,7 +39,10 @@ class VerhuurtypeCollection;
 struct ContentVO;
 
 // Filters and search
+class ContentFilter;
 class ContentStandaardFilterCollection;
+class FilterManager;
+class SearchManager;
 
 // Home
 
@@ -139,6 +142,12 @@ public:
     // Filters and search
     ContentStandaardFilterCollection &contentStandaardFilterCollection =
         inject<ContentStandaardFilterCollection>();
+    FilterManager &filterManager = inject<FilterManager>();
+    SearchManager &searchManager = inject<SearchManager>();
+    /// Set from the start of a search until its end: the reads by id then answer the search.
+    bool activateSearchManagerAfterContentCollected = false;
+    /// The filter of huidigeHoofdcategorie; none for a code that has no filter.
+    ContentFilter *currentContentFilter() const;
 
     // Home
 

@@ -1,13 +1,28 @@
 #include "app/ContextMain.h"
-#include "controller/filter/ContentStandaardFilterLinkCommand.h"
+#include "controller/filter/FilterCommands.h"
+#include "messages/sync/SyncSignals.h"
 #include "models/filter/ContentStandaardFilterCollection.h"
+#include "models/filter/FilterManager.h"
+#include "models/search/SearchManager.h"
 
 namespace kelvaro {
 
 void ContextMain::wireFilter()
 {
+    m_injector.mapSingleton<ContentOvernachtenFilter>();
+    m_injector.mapSingleton<ContentEtenEnDrinkenFilter>();
+    m_injector.mapSingleton<ContentBedrijvenFilter>();
+    m_injector.mapSingleton<ContentWinkelenFilter>();
+    m_injector.mapSingleton<ContentAgendaFilter>();
+    m_injector.mapSingleton<ContentActiviteitenFilter>();
+    m_injector.mapSingleton<ContentHulpdienstenFilter>();
+    m_injector.mapSingleton<ContentOverVorlaFilter>();
+    m_injector.mapSingleton<ContentZoekResultatenFilter>();
+    m_injector.mapSingleton<FilterManager>();
+    m_injector.mapSingleton<SearchManager>();
     m_injector.mapSingleton<ContentStandaardFilterCollection>();
 
+    m_commands.mapSignal<FilterInitializeSignal, FilterInitializeCommand>();
     m_commands.mapSignal<ContentStandaardFilterLinkSignal, ContentStandaardFilterLinkCommand>();
 }
 
