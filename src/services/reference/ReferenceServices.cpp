@@ -32,6 +32,7 @@ TableDescriptor level(TableDescriptor descriptor, bool (TableChecker::*isEmpty)(
     return descriptor;
 }
 
+/// A table whose empty load tells nobody: an empty lowest level is no reason to refresh.
 TableDescriptor quietWhenEmpty(TableDescriptor descriptor)
 {
     descriptor.reportsEmptyLoad = false;
@@ -88,7 +89,6 @@ IndelingService::IndelingService(framework::Injector &injector)
 }
 
 SubindelingService::SubindelingService(framework::Injector &injector)
-    // An empty lowest level is no reason to refresh.
     : ReferenceService(injector,
                        quietWhenEmpty(named(u"Subindeling"_s, SubindelingVO::type(),
                                             DATA_SUBINDELING, TABLE_NAME_SUBINDELING)),
