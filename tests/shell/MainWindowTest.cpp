@@ -1,7 +1,5 @@
-#include "demo/island/Publish.h"
 #include "messages/sync/DataEvents.h"
 #include "support/SyncTest.h"
-#include "support/UiTest.h"
 #include "vo/sync/SettingVO.h"
 
 #include <QQuickWindow>
@@ -14,15 +12,9 @@ using platform::SimulatedDevice;
 
 namespace {
 
-/// With the island on the server, so that a data update finds what it asks for.
-class MainWindowTest : protected support::IslandHolder, public support::UiTest
+class MainWindowTest : public support::IslandUiTest
 {
 protected:
-    MainWindowTest()
-    {
-        demo::publish(island.emplace([this] { return clock.now(); }), server);
-    }
-
     void openMenu()
     {
         launch();

@@ -1,12 +1,13 @@
 #include "app/ContextMain.h"
-#include "views/shell/ScreenMediator.h"
+#include "views/home/MainMenuMediator.h"
+#include "views/home/SplashMediator.h"
 
 namespace kelvaro {
 
 void ContextMain::wireHome()
 {
-    mapScreen<ScreenMediator>(Section::VIEW_SPLASHMENU, "SplashView");
-    mapScreen<ScreenMediator>(Section::VIEW_MAINMENU, "MainMenuView");
+    mapScreen<SplashMediator>(Section::VIEW_SPLASHMENU, "SplashView");
+    mapScreen<MainMenuMediator>(Section::VIEW_MAINMENU, "MainMenuView");
 }
 
 } // namespace kelvaro

@@ -1,5 +1,15 @@
+import QtQuick
 import Kelvaro
 
 ScreenView {
-    required property ScreenMediator mediator
+    id: root
+
+    required property MainMenuMediator mediator
+
+    DatabaseUpdateInfo {
+        objectName: "DatabaseUpdateInfo"
+        anchors.bottom: parent.bottom
+        width: parent.width
+        mediator: root.mediator.updateInfo
+    }
 }
