@@ -21,6 +21,7 @@ ContextMain::ContextMain(const Environment &environment)
     wireSync();
     wireHome();
     wireReference();
+    wireWhereIsContent();
     wireFilter();
 
     wireStandIns();

@@ -39,6 +39,8 @@ private:
     void wireSync();
     void wireHome();
     void wireReference();
+    /// What the selection screens offer; the reference services' queries of the listings.
+    void wireWhereIsContent();
     void wireFilter();
 
     /// Last, because it maps only the signals that no feature has.

@@ -84,11 +84,6 @@ StandIns::StandIns(framework::Injector &injector)
     on<ContentSpecifiekDataDeleteCheckSignal>(DataDeleteCheckedEvent{DATA_CONTENT_BEDRIJVEN}, "BEDRIJVEN");
     on<ContentSpecifiekDataDeleteCheckSignal>(DataDeleteCheckedEvent{DATA_CONTENT_WINKELEN}, "WINKELEN");
 
-    // Filters
-    on<ContentStandaardFilterCheckTableSignal>(filled(TABLE_NAME_CONTENT_STANDAARD_FILTER));
-    on<ContentStandaardFilterRefreshSignal>(DataRefreshedEvent{DATA_CONTENT_STANDAARD_FILTER});
-    on<ContentStandaardFilterReloadSignal>(DataLoadedEvent{DATA_CONTENT_STANDAARD_FILTER});
-    on<ContentStandaardFilterDataDeleteCheckSignal>(DataDeleteCheckedEvent{DATA_CONTENT_STANDAARD_FILTER});
 
     // Home
     on<ContentSpecifiekRefreshSignal>(DataRefreshedEvent{DATA_CONTENT_COLLAGE_ID}, "COLLAGE");

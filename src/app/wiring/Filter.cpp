@@ -4,6 +4,7 @@
 #include "models/filter/ContentStandaardFilterCollection.h"
 #include "models/filter/FilterManager.h"
 #include "models/search/SearchManager.h"
+#include "services/filter/ContentStandaardFilterService.h"
 
 namespace kelvaro {
 
@@ -21,9 +22,17 @@ void ContextMain::wireFilter()
     m_injector.mapSingleton<FilterManager>();
     m_injector.mapSingleton<SearchManager>();
     m_injector.mapSingleton<ContentStandaardFilterCollection>();
+    m_injector.mapSingleton<IContentStandaardFilterService, ContentStandaardFilterService>();
 
     m_commands.mapSignal<FilterInitializeSignal, FilterInitializeCommand>();
     m_commands.mapSignal<ContentStandaardFilterLinkSignal, ContentStandaardFilterLinkCommand>();
+    m_commands.mapSignal<ContentStandaardFilterCheckTableSignal,
+                         ContentStandaardFilterCheckTableCommand>();
+    m_commands
+        .mapSignal<ContentStandaardFilterRefreshSignal, ContentStandaardFilterRefreshCommand>();
+    m_commands.mapSignal<ContentStandaardFilterReloadSignal, ContentStandaardFilterReloadCommand>();
+    m_commands.mapSignal<ContentStandaardFilterDataDeleteCheckSignal,
+                         ContentStandaardFilterDataDeleteCheckCommand>();
 }
 
 } // namespace kelvaro
