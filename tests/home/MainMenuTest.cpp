@@ -2,7 +2,6 @@
 #include "messages/shell/ApplicationEvents.h"
 #include "messages/shell/Navigation.h"
 #include "models/filter/FilterManager.h"
-#include "models/reference/CategorieCollections.h"
 #include "support/SyncTest.h"
 #include "vo/reference/PlaatsVO.h"
 
@@ -17,30 +16,9 @@ namespace {
 class MainMenuTest : public support::IslandUiTest
 {
 protected:
-    /// The main categories as the load chain leaves them.
-    void loadCategories()
-    {
-        record::List<HoofdcategorieVO> rows;
-        for (const QLatin1String code : {Constants::HOOFDCATEGORIE_CONTENT_AGENDA,
-                                         Constants::HOOFDCATEGORIE_CONTENT_OVERNACHTEN,
-                                         Constants::HOOFDCATEGORIE_CONTENT_ETEN_EN_DRINKEN,
-                                         Constants::HOOFDCATEGORIE_CONTENT_OVER_VORLA,
-                                         Constants::HOOFDCATEGORIE_CONTENT_ACTIVITEITEN,
-                                         Constants::HOOFDCATEGORIE_CONTENT_WINKELEN,
-                                         Constants::HOOFDCATEGORIE_CONTENT_BEDRIJVEN,
-                                         Constants::HOOFDCATEGORIE_CONTENT_HULPDIENSTEN}) {
-            auto row = std::make_shared<HoofdcategorieVO>();
-            row->code = code;
-            row->hoofdcategorie_id = quint32(rows.size() + 1);
-            rows.append(row);
-        }
-        model().hoofdcategorieCollection.setSource(rows);
-    }
-
     void openMenu()
     {
         launch();
-        loadCategories();
         goTo(Section::VIEW_MAINMENU);
     }
 

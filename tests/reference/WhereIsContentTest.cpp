@@ -30,9 +30,7 @@ protected:
     void SetUp() override
     {
         install();
-        support::copyFromIsland(*island, databasePath(),
-                                {"hoofdcategorie", "subcategorie", "indeling", "subindeling",
-                                 "lokatie", "content", "content_agenda"});
+        support::copyFromIsland(*island, databasePath(), {"content", "content_agenda"});
     }
 
     /// Sends the request and says whether its answer came, once.
