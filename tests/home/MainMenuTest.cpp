@@ -3,6 +3,7 @@
 #include "messages/shell/Navigation.h"
 #include "models/filter/FilterManager.h"
 #include "support/SyncTest.h"
+#include "vo/reference/CategorieVO.h"
 #include "vo/reference/PlaatsVO.h"
 
 #include <QSignalSpy>
@@ -71,6 +72,30 @@ TEST_F(MainMenuTest, ACategoryTileReloadsTheWholeCategory)
     ASSERT_THAT(reloads, SizeIs(1));
     EXPECT_EQ(reloads[0].hoofdcategorie_code, "ETEN_EN_DRINKEN");
     EXPECT_EQ(reloads[0].filter, &eten);
+}
+
+TEST_F(MainMenuTest, TheShortcutsNarrowTheirCategory)
+{
+    openMenu();
+    const auto &reloads = watch<ContentReloadEvent>();
+    tap("btnTaxi");
+    ContentFilter &overVorla = model().filterManager.contentOverVorlaFilter;
+    EXPECT_EQ(model().huidigeHoofdcategorie, "OVER_VORLA");
+    ASSERT_TRUE(overVorla.subcategorie() && overVorla.indeling());
+    EXPECT_EQ(overVorla.subcategorie()->code, "VERVOER");
+    EXPECT_EQ(overVorla.indeling()->code, "TAXI");
+    // Once as it was, once narrowed.
+    EXPECT_THAT(reloads, SizeIs(2));
+
+    tap("btnAED");
+    ContentFilter &hulpdiensten = model().filterManager.contentHulpdienstenFilter;
+    ASSERT_TRUE(hulpdiensten.subcategorie());
+    EXPECT_EQ(hulpdiensten.subcategorie()->code, "AED");
+    EXPECT_FALSE(hulpdiensten.indeling());
+    QStringList labels;
+    for (const auto &call : server.calls("ApplicatieService.saveAnalyticsInfo"))
+        labels.append(call.arguments.value(2).toString());
+    EXPECT_THAT(labels, IsSupersetOf({"Snelknop-TAXI", "Snelknop-AED"}));
 }
 
 TEST_F(MainMenuTest, TheBackKeyEndsTheApp)
