@@ -14,6 +14,9 @@ function(kelvaro_add_layer name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     qt_add_library(${target} STATIC ${sources})
+    # Autogen here does not notice a header that the glob has just added, and so leaves it
+    # without its moc: have it look at every file again after each configuration.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
     set_target_properties(${target} PROPERTIES LINKER_LANGUAGE CXX)
     target_link_libraries(${target} PUBLIC ${arg_USES})
     target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII)

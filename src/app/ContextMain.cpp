@@ -22,6 +22,7 @@ ContextMain::ContextMain(const Environment &environment)
     wireHome();
     wireReference();
     wireContent();
+    wireWhereIsContent();
     wireFilter();
 
     wireStandIns();

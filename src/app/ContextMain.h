@@ -40,6 +40,8 @@ private:
     void wireHome();
     void wireReference();
     void wireContent();
+    /// What the selection screens offer; the reference services' queries of the listings.
+    void wireWhereIsContent();
     void wireFilter();
 
     /// Last, because it maps only the signals that no feature has.

@@ -64,33 +64,6 @@ StandIns::StandIns(framework::Injector &injector)
     : Actor(injector)
 {
     // clang-format off
-    // Reference data
-    on<LokatieCheckTableSignal>(filled(TABLE_NAME_LOKATIE));
-    on<LokatieRefreshSignal>(DataRefreshedEvent{DATA_LOKATIE});
-    on<LokatieReloadSignal>(DataLoadedEvent{DATA_LOKATIE});
-    on<DeelnemerCheckTableSignal>(filled(TABLE_NAME_DEELNEMER));
-    on<DeelnemerRefreshSignal>(DataRefreshedEvent{DATA_DEELNEMER});
-    on<BungalowparkCheckTableSignal>(filled(TABLE_NAME_BUNGALOWPARK));
-    on<BungalowparkRefreshSignal>(DataRefreshedEvent{DATA_BUNGALOWPARK});
-    on<BungalowparkReloadSignal>(DataLoadedEvent{DATA_BUNGALOWPARK});
-    on<AppartementencomplexCheckTableSignal>(filled(TABLE_NAME_APPARTEMENTENCOMPLEX));
-    on<AppartementencomplexRefreshSignal>(DataRefreshedEvent{DATA_APPARTEMENTENCOMPLEX});
-    on<AppartementencomplexReloadSignal>(DataLoadedEvent{DATA_APPARTEMENTENCOMPLEX});
-    on<HoofdcategorieCheckTableSignal>(filled(TABLE_NAME_HOOFDCATEGORIE));
-    on<HoofdcategorieRefreshSignal>(DataRefreshedEvent{DATA_HOOFD_CATEGORIE});
-    on<HoofdcategorieReloadSignal>(DataLoadedEvent{DATA_HOOFD_CATEGORIE});
-    on<SubcategorieCheckTableSignal>(filled(TABLE_NAME_SUBCATEGORIE));
-    on<SubcategorieRefreshSignal>(DataRefreshedEvent{DATA_SUB_CATEGORIE});
-    on<SubcategorieReloadSignal>(DataLoadedEvent{DATA_SUB_CATEGORIE});
-    on<SubcategorieDataDeleteCheckSignal>(DataDeleteCheckedEvent{DATA_SUB_CATEGORIE});
-    on<IndelingCheckTableSignal>(filled(TABLE_NAME_INDELING));
-    on<IndelingRefreshSignal>(DataRefreshedEvent{DATA_INDELING});
-    on<IndelingReloadSignal>(DataLoadedEvent{DATA_INDELING});
-    on<IndelingDataDeleteCheckSignal>(DataDeleteCheckedEvent{DATA_INDELING});
-    on<SubindelingCheckTableSignal>(filled(TABLE_NAME_SUBINDELING));
-    on<SubindelingRefreshSignal>(DataRefreshedEvent{DATA_SUBINDELING});
-    on<SubindelingReloadSignal>(DataLoadedEvent{DATA_SUBINDELING});
-
     // Home
     on<ContentSpecifiekRefreshSignal>(DataRefreshedEvent{DATA_CONTENT_COLLAGE_ID}, "COLLAGE");
     on<CollageGetNextPicturesSignal>(DataRefreshedEvent{DATA_CONTENT_COLLAGE});

@@ -6,9 +6,7 @@
 #include "models/filter/FilterManager.h"
 #include "models/filter/KindFilters.h"
 #include "models/reference/CategorieCollections.h"
-#include "models/reference/PlaatsCollections.h"
 #include "models/shell/GeolocationManager.h"
-#include "support/IslandTables.h"
 #include "support/SyncTest.h"
 #include "support/content/ContentFixture.h"
 
@@ -23,16 +21,8 @@ protected:
     void SetUp() override
     {
         install();
-        // The reference tables' own services are not part of this test.
-        const QStringList reference{"hoofdcategorie", "subcategorie", "indeling", "subindeling",
-                                    "lokatie"};
-        support::copyFromIsland(*island, databasePath(), reference);
-        model().hoofdcategorieCollection.setSource(
-            support::recordsOf<HoofdcategorieVO>(*island, "hoofdcategorie"));
-        model().subcategorieCollection.setSource(
-            support::recordsOf<SubcategorieVO>(*island, "subcategorie"));
-        model().indelingCollection.setSource(support::recordsOf<IndelingVO>(*island, "indeling"));
-        model().lokatieCollection.setSource(support::recordsOf<LokatieVO>(*island, "lokatie"));
+        // Loads the category tree and the locations.
+        ASSERT_TRUE(start());
     }
 
     ContentFilter &filter(const QString &code) { return *get<FilterManager>().getFilter(code); }

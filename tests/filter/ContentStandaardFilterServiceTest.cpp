@@ -23,16 +23,6 @@ QVariant standaard(uint hoofdcategorie, uint subcategorie)
 class DefaultFilterTest : public support::SyncTest
 {
 protected:
-    /// What the load of the reference tables would hold.
-    void loadReference()
-    {
-        model().hoofdcategorieCollection.setSource(
-            support::recordsOf<HoofdcategorieVO>(*island, "hoofdcategorie"));
-        model().subcategorieCollection.setSource(
-            support::recordsOf<SubcategorieVO>(*island, "subcategorie"));
-        model().lokatieCollection.setSource(support::recordsOf<LokatieVO>(*island, "lokatie"));
-    }
-
     IContentStandaardFilterService &service() { return get<IContentStandaardFilterService>(); }
     ContentOvernachtenFilter &overnachten()
     {
@@ -55,7 +45,6 @@ protected:
 TEST_F(DefaultFilterTest, EveryStartUpInitialisesTheFiltersWithTheServersDefaults)
 {
     island->change("content_standaard_filter", 1, {{"subcategorie_id", 12}, {"lokatie_id", 2}});
-    loadReference();
     const auto &statuses = watch<ApplicationStatusChangedEvent>();
 
     ASSERT_TRUE(start());

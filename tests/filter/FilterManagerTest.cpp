@@ -204,6 +204,9 @@ TEST_F(FilterManagerTest, ComposesTheLinesOfTheFilterBar)
     get<SearchManager>().beginSearch("  duin en zee ");
     EXPECT_EQ(get<SearchManager>().searchArgument(), "duin en zee");
     EXPECT_EQ(zoekresultaten.getCurrentFilterInfoLabel2(), "\"duin en zee\"");
+    // The text stands as typed: its % and _ are the user's wildcards.
+    get<SearchManager>().beginSearch(" 50%_korting");
+    EXPECT_EQ(zoekresultaten.getCurrentFilterInfoLabel2(), "\"50%_korting\"");
 }
 
 TEST_F(FilterManagerTest, ResetsTheKindsLevelsButNotTheirSwitches)

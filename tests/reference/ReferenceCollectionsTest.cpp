@@ -104,4 +104,22 @@ TEST(Deelnemer, AnEmptyBusOperatorAddressMatchesNobody)
     EXPECT_FALSE(deelnemer->registratieStatusNietWeergeven(""));
 }
 
+TEST(Deelnemer, NamesAndContactChoicesOfPartialRecords)
+{
+    const auto bare = row<DeelnemerVO>({{"email", "info@nomail.example.org"}});
+    EXPECT_EQ(bare->naamUitgebreid(), "info@nomail.example.org");
+    EXPECT_EQ(bare->adres(), " ");
+    EXPECT_TRUE(bare->heeftFakeEmail());
+    EXPECT_TRUE(bare->isContactgegevensAllesTonen());
+
+    const auto full = row<DeelnemerVO>({{"email", "a@example.org"},
+                                        {"voorletters", "J."},
+                                        {"achternaam", "Visser"},
+                                        {"contact_gegevens_tonen", "beperkt"}});
+    EXPECT_EQ(full->naamUitgebreid(), "a@example.org (J. Visser)");
+    EXPECT_FALSE(full->heeftFakeEmail());
+    EXPECT_FALSE(full->isContactgegevensAllesTonen() || full->isContactgegevensBeperktTonen()
+                 || full->isContactgegevensNietsTonen());
+}
+
 } // namespace

@@ -1,7 +1,5 @@
-#include "demo/island/Publish.h"
 #include "messages/sync/DataEvents.h"
 #include "support/SyncTest.h"
-#include "support/UiTest.h"
 #include "vo/sync/SettingVO.h"
 
 #include <QQuickWindow>
@@ -14,19 +12,15 @@ using platform::SimulatedDevice;
 
 namespace {
 
-/// With the island on the server, so that a data update finds what it asks for.
-class MainWindowTest : protected support::IslandHolder, public support::UiTest
+class MainWindowTest : public support::IslandUiTest
 {
 protected:
-    MainWindowTest()
-    {
-        demo::publish(island.emplace([this] { return clock.now(); }), server);
-    }
-
     void openMenu()
     {
         launch();
         probe();
+        // These tests start their own refreshes.
+        model().autoDatabaseRefreshCompleted = true;
         goTo(Section::VIEW_MAINMENU);
         dispatch(ChangeBackButtonEvent{.exit = true});
         settle();

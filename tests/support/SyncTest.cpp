@@ -15,6 +15,11 @@ SyncTest::SyncTest()
     clock.setNow(clock.now().addSecs(60));
 }
 
+IslandUiTest::IslandUiTest()
+{
+    demo::publish(island.emplace([this] { return clock.now(); }), server);
+}
+
 bool SyncTest::start(bool forceDataRefresh)
 {
     const auto &initialised = watch<ApplicationInitializedEvent>();

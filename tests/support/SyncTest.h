@@ -3,6 +3,7 @@
 #include "demo/island/Island.h"
 #include "messages/shell/ApplicationEvents.h"
 #include "support/AppTest.h"
+#include "support/UiTest.h"
 
 namespace support {
 
@@ -35,6 +36,13 @@ protected:
 
 private:
     std::vector<framework::Subscription> m_errorWatches;
+};
+
+/// The app in its window, with the demo island on its server.
+class IslandUiTest : protected IslandHolder, public UiTest
+{
+protected:
+    IslandUiTest();
 };
 
 } // namespace support

@@ -4,6 +4,7 @@
 #include "messages/shell/Navigation.h"
 #include "support/AppTest.h"
 
+#include <QImage>
 #include <QQuickItem>
 
 namespace kelvaro {

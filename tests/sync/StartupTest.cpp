@@ -131,6 +131,23 @@ TEST_F(StartupTest, TheServersBlockEndsAForcedSequenceQuietly)
     EXPECT_THAT(errors, IsEmpty());
 }
 
+TEST_F(StartupTest, AnAnswerAfterTheServersBlockDoesNotFinishTheBlockedSequence)
+{
+    install();
+    EXPECT_TRUE(start(true));
+    const QString stamp = storedStamp();
+    island->changeSettings({{"blokkeer_app_data_update", "JA"}});
+    clock.advance(1h);
+    EXPECT_FALSE(start(true));
+
+    // A late answer of the chain that ran before, or of a read outside any chain.
+    const auto &initialised = watch<ApplicationInitializedEvent>();
+    dispatch(DataRefreshedEvent{Data::DATA_QR_CODE_SCANNED});
+    settle();
+    EXPECT_THAT(initialised, IsEmpty());
+    EXPECT_EQ(storedStamp(), stamp);
+}
+
 TEST_F(StartupTest, TheStampIsTheChainsBeginningAndOtherReadsDoNotEndIt)
 {
     install();

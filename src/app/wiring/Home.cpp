@@ -1,12 +1,16 @@
 #include "app/ContextMain.h"
-#include "views/shell/ScreenMediator.h"
+#include "models/home/AutomaticRefresh.h"
+#include "views/home/MainMenuMediator.h"
+#include "views/home/SplashMediator.h"
 
 namespace kelvaro {
 
 void ContextMain::wireHome()
 {
-    mapScreen<ScreenMediator>(Section::VIEW_SPLASHMENU, "SplashView");
-    mapScreen<ScreenMediator>(Section::VIEW_MAINMENU, "MainMenuView");
+    m_injector.mapSingleton<AutomaticRefresh>();
+
+    mapScreen<SplashMediator>(Section::VIEW_SPLASHMENU, "SplashView");
+    mapScreen<MainMenuMediator>(Section::VIEW_MAINMENU, "MainMenuView");
 }
 
 } // namespace kelvaro

@@ -13,4 +13,11 @@ struct ConnexxionGetTimeTableEvent
     QString richting;
 };
 
+/// Reads the stored departures of a line, both directions, into its timetable collections.
+struct ConnexxionVertrektijdGetAllEvent
+{
+    QString buslijn;
+    QString richting;
+};
+
 } // namespace kelvaro

@@ -10,6 +10,14 @@ struct ContentStandaardFilterVO;
 struct ContentStandaardFilterLinkSignal : framework::Signal<record::List<ContentStandaardFilterVO>>
 {};
 
+class ContentFilter;
+
+/// A filter's levels have changed: the filter bar shows them.
+struct UpdateContentFilterInfoEvent
+{
+    ContentFilter *filter = nullptr;
+};
+
 /// The filter bar of that main category is on screen.
 struct FilterReadyEvent
 {

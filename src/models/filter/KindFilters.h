@@ -51,26 +51,32 @@ private:
 // One class each, because each kind has one filter of its own for the run.
 class ContentEtenEnDrinkenFilter final : public ContentAanbiedingFilter
 {
+public:
     using ContentAanbiedingFilter::ContentAanbiedingFilter;
 };
 class ContentBedrijvenFilter final : public ContentAanbiedingFilter
 {
+public:
     using ContentAanbiedingFilter::ContentAanbiedingFilter;
 };
 class ContentWinkelenFilter final : public ContentAanbiedingFilter
 {
+public:
     using ContentAanbiedingFilter::ContentAanbiedingFilter;
 };
 class ContentActiviteitenFilter final : public ContentFilter
 {
+public:
     using ContentFilter::ContentFilter;
 };
 class ContentHulpdienstenFilter final : public ContentFilter
 {
+public:
     using ContentFilter::ContentFilter;
 };
 class ContentOverVorlaFilter final : public ContentFilter
 {
+public:
     using ContentFilter::ContentFilter;
 };
 

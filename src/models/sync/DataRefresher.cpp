@@ -90,9 +90,10 @@ void DataRefresher::start()
 
 void DataRefresher::abandon()
 {
-    if (!isUpdating())
-        return;
-    ++m_chainNumber;
+    if (isUpdating())
+        ++m_chainNumber;
+    // A finished chain is given up too: its repeated end would finish a sequence that never
+    // refreshed, such as one that the server's settings block.
     m_state = State::Idle;
 }
 

@@ -19,7 +19,7 @@ public:
 
     /// Begins at the first step, also while a chain runs.
     void start();
-    /// Gives up a running chain without a word.
+    /// Gives up a running or finished chain without a word.
     void abandon();
 
     void synchronizeDataRefresh(const DataRefreshedEvent &event);

@@ -36,9 +36,12 @@ void SettingService::getLocalSettings()
         else
             report(STATUS_SETTINGS_LOADED);
     };
-    m_table.gateway().execute<SettingVO>(
-        sql::statementIn(u":/services/sync/SettingGet.sql"_s), {}, onRows,
-        [this](const sql::Error &error) { reportFailure(STATUS_SETTINGS_FAILED_TO_LOAD, error); });
+    m_table.gateway().execute<SettingVO>(sql::statementIn(u":/services/sync/SettingGet.sql"_s), {},
+                                         onRows, [=, this](const sql::Error &error) {
+                                             if (step == m_newestStep)
+                                                 reportFailure(STATUS_SETTINGS_FAILED_TO_LOAD,
+                                                               error);
+                                         });
 }
 
 void SettingService::getServerSettings()

@@ -1,7 +1,7 @@
 import Kelvaro
 
 ScreenView {
-    required property ScreenMediator mediator
+    required property SplashMediator mediator
 
     actionBarVisible: false
 }

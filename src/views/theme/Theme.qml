@@ -52,6 +52,8 @@ QtObject {
         "DatabaseUpdateLabel": { size: [10, 11, 15], color: deepSea },
 
         // Home
+        "TileLabel": { size: [10, 11, 17], weight: Font.DemiBold, color: deepSea },
+        "QuickButtonLabel": { size: [8, 8, 14], weight: Font.DemiBold, color: deepSea },
 
         // Lists and detail screens
 

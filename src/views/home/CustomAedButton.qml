@@ -1,0 +1,7 @@
+import Kelvaro
+
+HomeImageButton {
+    iconName: "monitor_heart"
+    text: "AED"
+    tint: Theme.danger
+}

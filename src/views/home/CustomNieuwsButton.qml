@@ -1,0 +1,7 @@
+import Kelvaro
+
+HomeImageButton {
+    iconName: "newspaper"
+    text: "Nieuws"
+    tint: Theme.deepSea
+}

@@ -1,0 +1,7 @@
+import Kelvaro
+
+HomeImageButton {
+    iconName: "wb_sunny"
+    text: "Weer"
+    tint: "#C2571A"
+}

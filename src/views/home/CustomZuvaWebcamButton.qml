@@ -1,0 +1,7 @@
+import Kelvaro
+
+HomeImageButton {
+    iconName: "videocam"
+    text: "Webcam"
+    tint: Theme.sea
+}

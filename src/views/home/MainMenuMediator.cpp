@@ -1,0 +1,182 @@
+#include "views/home/MainMenuMediator.h"
+
+#include "messages/bus/ConnexxionGetTimeTableEvent.h"
+#include "messages/filter/FilterEvents.h"
+#include "messages/shell/ApplicationEvents.h"
+#include "messages/shell/Navigation.h"
+#include "models/ApplicationModel.h"
+#include "models/filter/FilterManager.h"
+#include "models/home/AutomaticRefresh.h"
+#include "models/reference/CategorieCollections.h"
+#include "models/shell/DeviceManager.h"
+#include "models/shell/ViewManager.h"
+#include "models/sync/NetworkChecker.h"
+#include "views/home/HoofdcategorieTileManager.h"
+#include "views/sync/RefreshPopupMediators.h"
+
+using namespace Qt::StringLiterals;
+
+namespace kelvaro {
+namespace {
+
+namespace C = Constants;
+
+/// The category tiles, in the order in which they get their pictures.
+struct CategoryTile
+{
+    QLatin1String control;
+    QLatin1String code;
+    Section opens = Section::VIEW_CONTENT_SELECTIE_CATEGORIE;
+};
+
+const CategoryTile categoryTiles[] = {
+    {"btnAgenda"_L1, C::HOOFDCATEGORIE_CONTENT_AGENDA, Section::VIEW_AGENDA},
+    {"btnOvernachten"_L1, C::HOOFDCATEGORIE_CONTENT_OVERNACHTEN},
+    {"btnEtenEnDrinken"_L1, C::HOOFDCATEGORIE_CONTENT_ETEN_EN_DRINKEN},
+    {"btnOverVorla"_L1, C::HOOFDCATEGORIE_CONTENT_OVER_VORLA},
+    {"btnWatTeDoen"_L1, C::HOOFDCATEGORIE_CONTENT_ACTIVITEITEN},
+    {"btnWinkelen"_L1, C::HOOFDCATEGORIE_CONTENT_WINKELEN},
+    {"btnBedrijven"_L1, C::HOOFDCATEGORIE_CONTENT_BEDRIJVEN},
+    {"btnHulpdiensten"_L1, C::HOOFDCATEGORIE_CONTENT_HULPDIENSTEN},
+};
+
+} // namespace
+
+MainMenuMediator::MainMenuMediator(framework::Injector &injector)
+    : ScreenMediator(injector)
+    , m_updateInfo(addComponent<DatabaseUpdateInfoMediator>())
+{
+}
+
+void MainMenuMediator::onRegister()
+{
+    m_model.networkChecker.checkNetwork();
+    listen<OrientationChangedEvent>([this] { setOrientation(); });
+    dispatch(AnalyticsInfoSaveEvent{AnalyticsInfoSaveEvent::ANALYTICS_INFO_APP_STARTED});
+    setOrientation();
+    dispatch(ChangeBackButtonEvent{.exit = true});
+    m_model.filterManager.resetAllFilters();
+    m_model.deviceManager.determineOrientation();
+
+    if (ApplicationModel::DATA_REFRESH_AT_START && !m_model.autoDatabaseRefreshCompleted)
+        inject<AutomaticRefresh>().arm();
+}
+
+void MainMenuMediator::setOrientation()
+{
+    m_model.deviceManager.determineOrientation();
+    initTiles();
+}
+
+void MainMenuMediator::initTiles()
+{
+    QVariantMap pictures;
+    for (const CategoryTile &tile : categoryTiles) {
+        const QString picture = HoofdcategorieTileManager::pictureForHoofdcategorie(
+            m_model.hoofdcategorieCollection.getItemByCode(tile.code).get());
+        pictures.insert(tile.control,
+                        picture.isEmpty() ? m_tilePictures.value(tile.control) : QVariant(picture));
+    }
+    pictures.insert(u"btnZoeken"_s,
+                    HoofdcategorieTileManager::pictureForCode(C::HOOFDCATEGORIE_ZOEKEN));
+    m_tilePictures = pictures;
+
+    // Each keeps its cell while hidden.
+    m_evenementTiles.clear();
+    for (const int number : {1, 2, 3}) {
+        m_evenementTiles.append(QVariantMap{
+            {u"stem"_s, u"btnEvenement%1"_s.arg(number)},
+            {u"shown"_s, false},
+        });
+    }
+    Q_EMIT tilesChanged();
+}
+
+void MainMenuMediator::activate(const QString &control)
+{
+    for (const CategoryTile &tile : categoryTiles) {
+        if (control == tile.control) {
+            chooseCategory(tile.code);
+            request<GoToSectionSignal>(tile.opens, true);
+            return;
+        }
+    }
+    if (control == "btnAED"_L1) {
+        showShortcut(C::HOOFDCATEGORIE_CONTENT_HULPDIENSTEN, SubcategorieVO::CODE_AED, {},
+                     u"Snelknop-AED"_s);
+    } else if (control == "btnTaxi"_L1) {
+        showShortcut(C::HOOFDCATEGORIE_CONTENT_OVER_VORLA, SubcategorieVO::CODE_VERVOER,
+                     IndelingVO::CODE_TAXI, u"Snelknop-TAXI"_s);
+    } else if (control == "btnWeerstation"_L1) {
+        // The weather screen changes the action bar itself.
+        request<GoToSectionSignal>(Section::VIEW_WEERSVOORSPELLING, true);
+    } else if (control == "btnAfbeelding"_L1) {
+        dispatch(ChangeBackButtonEvent{.exit = false});
+        recordUsage(u"Snelknop-VORLAHOPPER"_s);
+        dispatch(ConnexxionVertrektijdGetAllEvent{u"M029"_s, u"1"_s});
+        request<GoToSectionSignal>(Section::VIEW_MAP_VORLAHOPPER, true);
+    }
+}
+
+void MainMenuMediator::chooseCategory(const QString &code)
+{
+    dispatch(ChangeBackButtonEvent{.exit = false});
+    m_model.huidigeHoofdcategorie = code;
+    // A tile always shows the whole category, whatever a deal's path left behind.
+    ContentFilter *filter = m_model.filterManager.getFilter(code);
+    if (code == C::HOOFDCATEGORIE_CONTENT_OVERNACHTEN)
+        m_model.filterManager.contentOvernachtenFilter.setLastMinute(NEE);
+    else if (auto *deals = dynamic_cast<ContentAanbiedingFilter *>(filter))
+        deals->setAanbieding(NEE);
+    m_model.filterManager.filterCollection(code);
+    m_selectedHoofdcategorieCode = code;
+}
+
+void MainMenuMediator::showShortcut(const QString &code, QLatin1String subcategorie,
+                                    QLatin1String indeling, const QString &usageLabel)
+{
+    dispatch(ChangeBackButtonEvent{.exit = false});
+    if (!usageLabel.isEmpty())
+        recordUsage(usageLabel);
+    m_model.huidigeHoofdcategorie = code;
+    FilterManager &filters = m_model.filterManager;
+    filters.filterCollection(code);
+
+    ContentFilter *filter = filters.getFilter(code);
+    if (!filter)
+        return;
+    filter->tempSubcategorie = m_model.subcategorieCollection.getItemByCode(subcategorie);
+    filter->tempIndeling =
+        indeling.isEmpty() ? nullptr : m_model.indelingCollection.getItemByCode(indeling);
+    filter->tempSubindeling = nullptr;
+    filter->tempLokatie = nullptr;
+    filters.setFilterSubcategorie(code, filter->tempSubcategorie);
+    filters.setFilterIndeling(code, filter->tempIndeling);
+    filters.setFilterSubindeling(code, filter->tempSubindeling);
+    filters.setFilterLokatie(code, filter->tempLokatie);
+    filter->filter();
+    dispatch(UpdateContentFilterInfoEvent{filter});
+    if (const auto list = ViewManager::getPreviousSectionBasedOnSelectionView(code))
+        request<GoToSectionSignal>(*list, true);
+}
+
+void MainMenuMediator::recordUsage(const QString &label)
+{
+    dispatch(AnalyticsInfoSaveEvent{AnalyticsInfoSaveEvent::ANALYTICS_INFO_CONTENT_VIEWED, label});
+}
+
+bool MainMenuMediator::onBackKey()
+{
+    request<ApplicationExitSignal>();
+    return true;
+}
+
+void MainMenuMediator::askForDatabaseRefresh()
+{
+    if (!m_model.connectionToServerPossible())
+        return;
+    m_model.askedForDatabaseRefresh = true;
+    popup<PopupAskPermissionDatabaseRefreshMediator>().open();
+}
+
+} // namespace kelvaro

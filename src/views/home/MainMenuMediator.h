@@ -1,0 +1,55 @@
+#pragma once
+
+#include "views/shell/ScreenMediator.h"
+#include "views/sync/DatabaseUpdateInfoMediator.h"
+
+#include <QVariantMap>
+
+namespace kelvaro {
+
+/// The home screen: the category tiles, the search and special-event tiles and the quick buttons.
+/// Every showing has a new one.
+class MainMenuMediator : public kelvaro::ScreenMediator
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Comes with its view")
+    Q_PROPERTY(kelvaro::DatabaseUpdateInfoMediator *updateInfo MEMBER m_updateInfo CONSTANT)
+    /// By a tile's name without its arrangement's suffix: the picture that it shows.
+    Q_PROPERTY(QVariantMap tilePictures MEMBER m_tilePictures NOTIFY tilesChanged)
+    /// The three special-event tiles, each with `shown` and the `bytes` of its picture.
+    Q_PROPERTY(QVariantList evenementTiles MEMBER m_evenementTiles NOTIFY tilesChanged)
+
+public:
+    explicit MainMenuMediator(framework::Injector &injector);
+
+    /// A tap on a tile or a quick button, by its name without the arrangement's suffix.
+    Q_INVOKABLE void activate(const QString &control);
+
+    bool onBackKey() override;
+
+    /// Asks whether to refresh now, when the server can be reached. Nothing calls it yet.
+    void askForDatabaseRefresh();
+
+Q_SIGNALS:
+    void tilesChanged();
+
+protected:
+    void onRegister() override;
+
+private:
+    void setOrientation();
+    void initTiles();
+
+    void chooseCategory(const QString &code);
+    void showShortcut(const QString &code, QLatin1String subcategorie, QLatin1String indeling,
+                      const QString &usageLabel);
+    void recordUsage(const QString &label);
+
+    DatabaseUpdateInfoMediator *m_updateInfo;
+    QVariantMap m_tilePictures;
+    QVariantList m_evenementTiles;
+    QString m_selectedHoofdcategorieCode;
+};
+
+} // namespace kelvaro

@@ -1,0 +1,159 @@
+#include "messages/content/ContentEvents.h"
+#include "messages/shell/ApplicationEvents.h"
+#include "messages/shell/Navigation.h"
+#include "models/filter/FilterManager.h"
+#include "support/SyncTest.h"
+#include "vo/reference/CategorieVO.h"
+#include "vo/reference/PlaatsVO.h"
+
+#include <QSignalSpy>
+
+using namespace kelvaro;
+using namespace testing;
+using namespace std::chrono_literals;
+
+namespace {
+
+class MainMenuTest : public support::IslandUiTest
+{
+protected:
+    void openMenu()
+    {
+        launch();
+        goTo(Section::VIEW_MAINMENU);
+    }
+
+    QString picture(const QString &tile) { return find(tile)->property("picture").toString(); }
+};
+
+TEST_F(MainMenuTest, EveryShowingProbesRecordsAndResetsAndTheFirstOnesRefresh)
+{
+    launch();
+    ContentFilter &overnachten = model().filterManager.contentOvernachtenFilter;
+    overnachten.tempLokatie = std::make_shared<LokatieVO>();
+    const auto &starts = watch<ApplicationStartEvent>();
+    const auto &usage = watch<AnalyticsInfoSaveEvent>();
+    const int probes = server.calls(demo::DemoServer::probe).size();
+
+    goTo(Section::VIEW_MAINMENU);
+    EXPECT_EQ(server.calls(demo::DemoServer::probe).size(), probes + 1);
+    ASSERT_THAT(usage, SizeIs(1));
+    EXPECT_EQ(usage[0].eventInfo, "APP_STARTED");
+    EXPECT_FALSE(overnachten.tempLokatie);
+    EXPECT_TRUE(shows("btnExit"));
+
+    // Two showings before the first refresh fires: each has its timer, which outlives the screen.
+    advance(2s);
+    goTo(Section::VIEW_SUBCATEGORIE);
+    goTo(Section::VIEW_MAINMENU);
+    goTo(Section::VIEW_SUBCATEGORIE);
+    advance(1s);
+    ASSERT_THAT(starts, SizeIs(1));
+    EXPECT_TRUE(starts[0].forceDataRefresh);
+    advance(5s);
+    EXPECT_THAT(starts, SizeIs(2));
+    EXPECT_TRUE(model().autoDatabaseRefreshCompleted);
+
+    goTo(Section::VIEW_MAINMENU);
+    advance(5s);
+    EXPECT_THAT(starts, SizeIs(2));
+    EXPECT_EQ(std::ranges::count(usage, "APP_STARTED", &AnalyticsInfoSaveEvent::eventInfo), 3);
+}
+
+TEST_F(MainMenuTest, ACategoryTileReloadsTheWholeCategory)
+{
+    openMenu();
+    auto &eten = model().filterManager.contentEtenEnDrinkenFilter;
+    eten.setAanbieding(JA);
+    const auto &reloads = watch<ContentReloadEvent>();
+    tap("btnEtenEnDrinken");
+    EXPECT_EQ(model().huidigeHoofdcategorie, "ETEN_EN_DRINKEN");
+    EXPECT_EQ(eten.aanbieding(), NEE);
+    ASSERT_THAT(reloads, SizeIs(1));
+    EXPECT_EQ(reloads[0].hoofdcategorie_code, "ETEN_EN_DRINKEN");
+    EXPECT_EQ(reloads[0].filter, &eten);
+}
+
+TEST_F(MainMenuTest, TheShortcutsNarrowTheirCategory)
+{
+    openMenu();
+    const auto &reloads = watch<ContentReloadEvent>();
+    tap("btnTaxi");
+    ContentFilter &overVorla = model().filterManager.contentOverVorlaFilter;
+    EXPECT_EQ(model().huidigeHoofdcategorie, "OVER_VORLA");
+    ASSERT_TRUE(overVorla.subcategorie() && overVorla.indeling());
+    EXPECT_EQ(overVorla.subcategorie()->code, "VERVOER");
+    EXPECT_EQ(overVorla.indeling()->code, "TAXI");
+    // Once as it was, once narrowed.
+    EXPECT_THAT(reloads, SizeIs(2));
+
+    tap("btnAED");
+    ContentFilter &hulpdiensten = model().filterManager.contentHulpdienstenFilter;
+    ASSERT_TRUE(hulpdiensten.subcategorie());
+    EXPECT_EQ(hulpdiensten.subcategorie()->code, "AED");
+    EXPECT_FALSE(hulpdiensten.indeling());
+    QStringList labels;
+    for (const auto &call : server.calls("ApplicatieService.saveAnalyticsInfo"))
+        labels.append(call.arguments.value(2).toString());
+    EXPECT_THAT(labels, IsSupersetOf({"Snelknop-TAXI", "Snelknop-AED"}));
+}
+
+TEST_F(MainMenuTest, TheBackKeyEndsTheApp)
+{
+    openMenu();
+    const QSignalSpy exits(&device(), &platform::Device::exitRequested);
+    back();
+    EXPECT_EQ(exits.size(), 1);
+    EXPECT_EQ(screen(), "MainMenuView");
+}
+
+TEST_F(MainMenuTest, ATapRunsItsHandlerOnceHoweverOftenTheDeviceTurned)
+{
+    openMenu();
+    for (int turn = 0; turn < 4; ++turn)
+        rotate();
+    const auto &reloads = watch<ContentReloadEvent>();
+    tap("btnWinkelen");
+    EXPECT_THAT(reloads, SizeIs(1));
+}
+
+using MainMenuLookTest = support::EveryViewState<MainMenuTest>;
+IN_EVERY_VIEW_STATE(MainMenuLookTest);
+
+TEST_P(MainMenuLookTest, ShowsEveryTileAndQuickButtonWhole)
+{
+    openMenu();
+    const QString state = GetParam();
+    const QString tileSuffix = state.startsWith("portrait")     ? ""
+                               : state == "landscapePhone"      ? "Landscape"
+                               : state == "landscapePhoneHiRes" ? "LandscapePhoneHiRes"
+                                                                : "LandscapeTablet";
+    const QString buttonSuffix = tileSuffix == "Landscape" ? "LandscapePhone" : tileSuffix;
+    QList<QQuickItem *> controls;
+    for (const char *tile :
+         {"btnAgenda", "btnOvernachten", "btnEtenEnDrinken", "btnOverVorla", "btnWatTeDoen",
+          "btnWinkelen", "btnBedrijven", "btnHulpdiensten", "btnZoeken"}) {
+        controls.append(find(tile + tileSuffix));
+        EXPECT_TRUE(picture(tile + tileSuffix).startsWith("IMG_")) << tile;
+    }
+    for (const char *button : {"btnAED", "btnTaxi", "btnWeerstation", "btnZuvaWebcam", "btnNieuws",
+                               "btnTelefoonboek", "btnAfbeelding"})
+        controls.append(find(button + buttonSuffix));
+
+    const QRectF screen =
+        find("MainMenuView")->mapRectToScene(find("MainMenuView")->boundingRect());
+    for (int i = 0; i < controls.size(); ++i) {
+        const QRectF area = controls[i]->mapRectToScene(controls[i]->boundingRect());
+        EXPECT_TRUE(screen.contains(area)) << controls[i]->objectName().toStdString();
+        for (int j = 0; j < i; ++j) {
+            const QRectF other = controls[j]->mapRectToScene(controls[j]->boundingRect());
+            EXPECT_FALSE(area.intersects(other))
+                << controls[i]->objectName().toStdString() << " over "
+                << controls[j]->objectName().toStdString();
+        }
+    }
+    EXPECT_FALSE(shows("btnEvenement1" + tileSuffix));
+    screenshot("main-menu");
+}
+
+} // namespace
