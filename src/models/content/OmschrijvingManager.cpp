@@ -2,8 +2,6 @@
 
 #include "utils/Text.h"
 
-#include <QStringList>
-
 namespace kelvaro {
 
 void OmschrijvingManager::fillTextLines(const QString &text)
