@@ -14,14 +14,6 @@
 using namespace Qt::StringLiterals;
 
 namespace kelvaro {
-namespace {
-
-QString statement(const QString &name)
-{
-    return sql::statementIn(u":/services/content/%1.sql"_s.arg(name));
-}
-
-} // namespace
 
 ContentKindService::ContentKindService(framework::Injector &injector, KindDescriptor descriptor,
                                        ContentCollection &collection)

@@ -18,11 +18,6 @@ using namespace Qt::StringLiterals;
 namespace kelvaro {
 namespace {
 
-QString statement(const QString &name)
-{
-    return sql::statementIn(u":/services/content/%1.sql"_s.arg(name));
-}
-
 TableDescriptor contentTable()
 {
     return {
@@ -50,6 +45,11 @@ ContentService::ContentService(framework::Injector &injector)
     : Actor(injector)
     , m_content(injector, contentTable())
 {
+}
+
+QString ContentService::statement(const QString &name)
+{
+    return sql::statementIn(u":/services/content/%1.sql"_s.arg(name));
 }
 
 QString ContentService::validIdString(const QString &idString)

@@ -42,6 +42,9 @@ public:
 protected:
     using Rows = record::List<ContentVO>;
 
+    /// The statement of one of the .sql files beside the services.
+    static QString statement(const QString &name);
+
     /// The main category that the object serves; none on the base object.
     virtual QString code() const { return {}; }
     /// The collection that the object's reads fill; none on the base object.

@@ -13,9 +13,9 @@ struct FilterKeys
     quint32 lokatie = 0;
     quint32 indeling = 0;
     quint32 subindeling = 0;
-    /// "JA" or "NEE"; null where the filter has no such flag.
-    QString lastMinute;
-    QString aanbieding;
+    /// "JA" or "NEE"; "NEE", which narrows nothing, where the filter has no such flag.
+    QString lastMinute = QStringLiteral("NEE");
+    QString aanbieding = QStringLiteral("NEE");
 };
 
 FilterKeys filterKeys(const ContentFilter &filter);
