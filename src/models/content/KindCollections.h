@@ -42,7 +42,7 @@ public:
 
     /// Copies the fields that the kind adds, but its key, and for a kind that measures its own
     /// distance the distance too.
-    static void copyContentSpecifiek(const ContentVO *source, R *target)
+    static void copyContentSpecifiek(const R *source, R *target)
     {
         if (!source || !target)
             return;
