@@ -45,6 +45,7 @@ class FilterManager;
 class SearchManager;
 
 // Home
+class CollageManager;
 
 // Contact
 
@@ -150,6 +151,7 @@ public:
     ContentFilter *currentContentFilter() const;
 
     // Home
+    CollageManager &collageManager = inject<CollageManager>();
 
     // Contact
 

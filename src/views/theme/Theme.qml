@@ -53,6 +53,8 @@ QtObject {
 
         // Home
         "TileLabel": { size: [10, 11, 17], weight: Font.DemiBold, color: deepSea },
+        "SplashTitle": { size: [40, 44, 72], weight: Font.Bold, color: card },
+        "SplashSubTitle": { size: [18, 20, 32], weight: Font.DemiBold, color: card },
         "QuickButtonLabel": { size: [8, 8, 14], weight: Font.DemiBold, color: deepSea },
 
         // Lists and detail screens
