@@ -58,6 +58,7 @@ QtObject {
         "QuickButtonLabel": { size: [8, 8, 14], weight: Font.DemiBold, color: deepSea },
 
         // Lists and detail screens
+        "MapLabel": { size: [10, 11, 15], weight: Font.DemiBold, color: deepSea },
 
         // Selection and search
 
