@@ -20,6 +20,7 @@ ContextMain::ContextMain(const Environment &environment)
     wireShell();
     wireSync();
     wireHome();
+    wireBrowse();
     wireReference();
     wireContent();
     wireWhereIsContent();

@@ -38,6 +38,7 @@ private:
     void wireShell();
     void wireSync();
     void wireHome();
+    void wireBrowse();
     void wireReference();
     void wireContent();
     /// What the selection screens offer; the reference services' queries of the listings.

@@ -50,11 +50,12 @@ private:
         });
     }
 
-    /// By way of the gateway, as a service would, so that it knows of the pending answer.
+    /// By way of the gateway, as a service would, so that it knows of the pending answer. Through
+    /// the writes' queue, so that it keeps its place among the services' deletions.
     void answerLater(const auto &answer)
     {
         const auto send = [=, this](const auto &) { dispatch(answer); };
-        inject<ISQLRunnerDelegate>().execute({QStringLiteral("SELECT 1")}, nullptr, send, send);
+        inject<ISQLRunnerDelegate>().executeModify({{QStringLiteral("SELECT 1"), {}}}, send, send);
     }
 
     std::vector<framework::Subscription> m_subscriptions;

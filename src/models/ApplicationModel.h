@@ -53,6 +53,7 @@ class FilterManager;
 class SearchManager;
 
 // Home
+class CollageManager;
 
 // Contact
 
@@ -174,6 +175,7 @@ public:
     ContentFilter *currentContentFilter() const;
 
     // Home
+    CollageManager &collageManager = inject<CollageManager>();
 
     // Contact
 

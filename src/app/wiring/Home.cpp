@@ -1,5 +1,6 @@
 #include "app/ContextMain.h"
 #include "models/home/AutomaticRefresh.h"
+#include "models/home/CollageManager.h"
 #include "views/home/MainMenuMediator.h"
 #include "views/home/SplashMediator.h"
 
@@ -8,6 +9,7 @@ namespace kelvaro {
 void ContextMain::wireHome()
 {
     m_injector.mapSingleton<AutomaticRefresh>();
+    m_injector.mapSingleton<CollageManager>();
 
     mapScreen<SplashMediator>(Section::VIEW_SPLASHMENU, "SplashView");
     mapScreen<MainMenuMediator>(Section::VIEW_MAINMENU, "MainMenuView");

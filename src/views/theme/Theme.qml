@@ -53,9 +53,12 @@ QtObject {
 
         // Home
         "TileLabel": { size: [10, 11, 17], weight: Font.DemiBold, color: deepSea },
+        "SplashTitle": { size: [40, 44, 72], weight: Font.Bold, color: card },
+        "SplashSubTitle": { size: [18, 20, 32], weight: Font.DemiBold, color: card },
         "QuickButtonLabel": { size: [8, 8, 14], weight: Font.DemiBold, color: deepSea },
 
         // Lists and detail screens
+        "MapLabel": { size: [10, 11, 15], weight: Font.DemiBold, color: deepSea },
 
         // Selection and search
 
