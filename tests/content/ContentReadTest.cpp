@@ -41,9 +41,10 @@ protected:
         return ids;
     }
 
+    /// As a selection screen does.
     void reload(const QString &code)
     {
-        dispatch(ContentReloadEvent{code, &filter(code)});
+        filter(code).filter();
         settle();
     }
 };
@@ -255,6 +256,15 @@ TEST_F(ContentReadTest, OneListingsPicturesAndFragmentNameTheirListing)
     EXPECT_EQ(fragments.front().content_id, 1001u);
     EXPECT_EQ(fragments.front().html_fragment, island->htmlFragment(1001));
     EXPECT_THAT(called("ContentService.get*"), Contains("getHtml(1001)"));
+
+    // A failure text is shown, and answers nothing.
+    const auto &errors = watchErrors();
+    server.addMethod("ContentService", "getAfbeelding",
+                     [](const auto &) { return QVariant("EXCEPTION: geen afbeelding"); });
+    dispatch(PictureGetEvent{1001, 1});
+    settle();
+    EXPECT_THAT(errors, ElementsAre("ContentService-3: EXCEPTION: geen afbeelding"));
+    EXPECT_THAT(pictures, SizeIs(5));
 }
 
 TEST_F(ContentReadTest, TheQrCodeFindsOnlyItsOwnListing)

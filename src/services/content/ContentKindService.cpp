@@ -37,9 +37,9 @@ void ContentKindService::readKindRows(const QString &text, const sql::Parameters
 
 void ContentKindService::localSpecifiekGetAll()
 {
-    readKindRows(
-        statement(u"KindGetAll"_s), {},
-        [this, general = takeGeneralRows()](const Rows &rows) { takeFilteredRows(general, rows); });
+    readKindRows(statement(u"KindGetAll"_s), {}, [this, general = generalRows()](const Rows &rows) {
+        takeFilteredRows(general, rows);
+    });
 }
 
 void ContentKindService::localSpecifiekGetByFilter(ContentFilter *filter)
@@ -66,7 +66,7 @@ void ContentKindService::localSpecifiekGetByFilter(ContentFilter *filter)
     }
     readKindRows(
         statement(u"KindGetByFilter"_s).arg(u"%1"_s, condition), parameters,
-        [this, general = takeGeneralRows()](const Rows &rows) { takeFilteredRows(general, rows); });
+        [this, general = generalRows()](const Rows &rows) { takeFilteredRows(general, rows); });
 }
 
 void ContentKindService::takeFilteredRows(const Rows &general, const Rows &kindRows)
@@ -113,7 +113,7 @@ void ContentKindService::localSpecifiekGetById(const QString &idString)
 {
     const QString ids = validIdString(idString);
     readKindRows(statement(u"KindGetById"_s) + u' ' + ids, {},
-                 [this, general = takeGeneralRows()](const Rows &rows) {
+                 [this, general = generalRows()](const Rows &rows) {
                      m_collection.join(general, rows, false);
                      const bool collected =
                          m_descriptor.byIdAnswer == KindDescriptor::ByIdAnswer::Collected

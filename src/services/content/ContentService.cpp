@@ -118,7 +118,7 @@ void ContentService::localAlgemeenGetByHoofdcategorie()
                                       return;
                                   }
                                   collection()->setSourceByRanking(rows);
-                                  continueWith(rows, ContentSpecifiekGetAllEvent{own});
+                                  dispatch(ContentSpecifiekGetAllEvent{own});
                               });
 }
 
@@ -140,7 +140,7 @@ void ContentService::localAlgemeenGetByFilter(ContentFilter *filter)
             if (rows.isEmpty())
                 m_content.reportEmpty();
             else
-                continueWith(rows, ContentSpecifiekReloadEvent{own, filterFor(own, filter)});
+                dispatch(ContentSpecifiekReloadEvent{own, filterFor(own, filter)});
         });
 }
 
@@ -153,7 +153,7 @@ void ContentService::localAlgemeenGetById(const QString &idString)
     m_content.read<ContentVO>(statement(u"ContentGetById"_s) + u' ' + ids, {},
                               [=, this](const Rows &rows) {
                                   collection()->setSourceByRanking(rows);
-                                  continueWith(rows, ContentSpecifiekGetByIDEvent{own, ids});
+                                  dispatch(ContentSpecifiekGetByIDEvent{own, ids});
                               });
 }
 
@@ -172,10 +172,8 @@ ContentFilter *ContentService::filterFor(const QString &code, ContentFilter *ask
     return own ? own : asked;
 }
 
-ContentService::Rows ContentService::takeGeneralRows()
+ContentService::Rows ContentService::generalRows()
 {
-    if (m_generalRows)
-        return *std::exchange(m_generalRows, std::nullopt);
     return collection() ? collection()->source() : Rows();
 }
 

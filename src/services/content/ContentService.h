@@ -50,17 +50,10 @@ protected:
     /// The collection that the object's reads fill; none on the base object.
     virtual ContentCollection *collection() { return nullptr; }
 
-    /// The general rows of the read whose kind half is being asked for now, if it is one; otherwise
-    /// those that the collection holds. Two overlapping reads of one kind keep their own.
-    Rows takeGeneralRows();
-    /// Sends `event` as the next step of a read whose general rows are `rows`.
-    template<typename Event>
-    void continueWith(const Rows &rows, const Event &event)
-    {
-        m_generalRows = rows;
-        dispatch(event);
-        m_generalRows.reset();
-    }
+    /// The general rows that a kind half joins onto: those that the collection holds when the
+    /// half is asked for, which is inside the answer of its general half. Taken then, two
+    /// overlapping reads of one kind keep their own.
+    Rows generalRows();
 
     /// The filter under which a kind reads its rows after the general half.
     ContentFilter *filterFor(const QString &code, ContentFilter *asked) const;
@@ -74,8 +67,6 @@ private:
     /// A remote call of the general source; `onAnswer` gets what is no failure text.
     void fetchMedia(const QString &method, const QVariantList &arguments, int place,
                     std::function<void(const QVariant &)> onAnswer);
-
-    std::optional<Rows> m_generalRows;
 };
 
 } // namespace kelvaro
