@@ -59,6 +59,15 @@ QtObject {
 
         // Lists and detail screens
         "MapLabel": { size: [10, 11, 15], weight: Font.DemiBold, color: deepSea },
+        "ContentDetailCategorie": { size: [11, 12, 17], weight: Font.DemiBold, color: sea },
+        "ContentDetailTitel": { size: [20, 22, 34], weight: Font.Bold, color: deepSea },
+        "ContentDetailAdres": { size: [12, 13, 19], color: mutedInk },
+        "ContentDetailSmall": { size: [11, 12, 17] },
+        "ContentDetailKorteOmschrijving": { size: [14, 15, 22], weight: Font.DemiBold },
+        "ContentDetailGeolokatie": { size: [14, 15, 22], weight: Font.DemiBold, color: deepSea },
+        "ContentDetailGeolokatieSmall": { size: [11, 12, 16], color: mutedInk },
+        "ContentDetailOmschrijving": { size: [13, 14, 20] },
+        "ContentDetailFilm": { size: [11, 13, 18], weight: Font.DemiBold, color: card },
 
         // Selection and search
 
@@ -89,7 +98,8 @@ QtObject {
     function style(styleName: string): var {
         const classes = /PhoneHiRes|Phone|Tablet/
         const deviceClass = (styleName.match(classes) ?? [Stage.deviceClass])[0]
-        const given = theme.styles[styleName.replace(classes, "")]
+        // A name that the table lacks draws as a plain label.
+        const given = theme.styles[styleName.replace(classes, "")] ?? theme.styles.PopupLabel
         return Object.assign({
             pixelSize: given.size[["Phone", "PhoneHiRes", "Tablet"].indexOf(deviceClass)],
             weight: Font.Normal,
