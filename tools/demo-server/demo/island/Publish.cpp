@@ -2,6 +2,7 @@
 
 #include "demo/DemoServer.h"
 #include "demo/island/Island.h"
+#include "demo/island/Maps.h"
 
 using namespace Qt::StringLiterals;
 
@@ -143,6 +144,7 @@ void publish(Island &island, DemoServer &server)
     publishMedia(island, server);
     publishLinkedFiles(island, server);
     acceptReports(island, server);
+    publishMaps(island, server);
 }
 
 } // namespace demo
