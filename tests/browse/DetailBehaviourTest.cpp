@@ -15,6 +15,16 @@ class DetailBehaviourTest : public support::DetailTest
 protected:
     QString view() { return screen(); }
     QString form() { return state("form").toString(); }
+    /// Online for the start-up, so that there is data, and then the probe fails.
+    void launchOffline()
+    {
+        open("OVERNACHTEN", 1001);
+        server.misbehave(demo::DemoServer::probe, demo::Misbehaviour::HttpError);
+        probe();
+        goTo(Section::VIEW_MAINMENU);
+        probe();
+        server.clearCalls();
+    }
     QUrl lastLink() { return links.opened.isEmpty() ? QUrl() : links.opened.last(); }
     QStringList asked(const QString &page, const QString &key)
     {
@@ -51,6 +61,157 @@ TEST_F(DetailBehaviourTest, TheRoutePageDrawsWithTheMapsStandInAndTheBackButtonC
     EXPECT_EQ(screen(), "ContentOvernachtenDetailView");
     EXPECT_THAT(footer(), Not(Contains("btnBack")));
     EXPECT_THAT(footer(), Contains("btnContact"));
+}
+
+TEST_F(DetailBehaviourTest, TheAboutTheIslandMapTakesTheListingsOwnPointOrElseItsAddress)
+{
+    island->change("content_over_vorla", 2214,
+                   {{"geolokatie_latitude", 53.58}, {"geolokatie_longitude", 5.35}});
+    island->change("content_over_vorla", 2215,
+                   {{"geolokatie_latitude", 53.58}, {"geolokatie_longitude", 5.35}});
+    // A general point that is missing.
+    island->change("content", 2215, {{"geo_lat", QVariant()}});
+
+    open("OVER_VORLA", 2214);
+    const ContentVO &content = *model().huidigeGeselecteerdeContent;
+    tap("hgroupGeolokatie");
+    EXPECT_EQ(form(), "map");
+    QUrl expected = configuration.mapsPage;
+    expected.setQuery(
+        QString("z=11&t=m&q=loc:%1+%2")
+            .arg(QString::number(content.geo_lat, 'f', QLocale::FloatingPointShortest),
+                 QString::number(content.geo_lon, 'f', QLocale::FloatingPointShortest)));
+    EXPECT_EQ(state("webUrl").toUrl(), expected);
+    EXPECT_TRUE(state("webHtml").toString().isEmpty());
+    // The stand-in's page marks the point.
+    ASSERT_TRUE(
+        support::waitUntil([&] { return asked("/maps/api/log", "drawn").contains("marker"); }));
+
+    open("OVER_VORLA", 2215);
+    tap("hgroupGeolokatie");
+    EXPECT_EQ(state("webUrl").toUrl(), QUrl());
+    EXPECT_THAT(state("webHtml").toString().toStdString(),
+                HasSubstr("Kade, Oosterhaven, the Netherlands"));
+    EXPECT_FALSE(state("webHtml").toString().contains("NaN"));
+}
+
+TEST_F(DetailBehaviourTest, ClosingThePopupsAlsoResetsTheFooter)
+{
+    open("OVERNACHTEN", 1001);
+    tap("hgroupGeolokatie");
+    dispatch(ClosePopupsEvent{});
+    settle();
+    EXPECT_EQ(form(), "plain");
+    EXPECT_THAT(footer(), ElementsAre("btnContact", "btnGekoppeldBestand", "btnOnlineBoeken",
+                                      "btnLastMinute", "btnHtml"));
+
+    tap("btnGekoppeldBestand");
+    EXPECT_EQ(form(), "file");
+    dispatch(ClosePopupsEvent{});
+    settle();
+    EXPECT_EQ(form(), "plain");
+    EXPECT_THAT(footer(), Not(Contains("btnBack")));
+    // Nor does the file come back when the hint's time is up.
+    advance(4s);
+    EXPECT_EQ(form(), "plain");
+}
+
+TEST_F(DetailBehaviourTest, AFileOnAnUprightPhoneWaitsForTheHintAndARotationOpensItAtOnce)
+{
+    open("OVERNACHTEN", 1001);
+    const QUrl file(model().huidigeGeselecteerdeContent->gekoppeld_bestand_url);
+    tap("btnGekoppeldBestand");
+    EXPECT_EQ(form(), "file");
+    EXPECT_FALSE(state("webShown").toBool());
+    EXPECT_THAT(footer(), ElementsAre("btnBack"));
+    advance(3s);
+    EXPECT_TRUE(state("webShown").toBool());
+    EXPECT_EQ(state("webUrl").toUrl(), file);
+
+    tap(view() + "/btnBack");
+    EXPECT_EQ(form(), "plain");
+    tap("btnGekoppeldBestand");
+    rotate();
+    EXPECT_EQ(form(), "file");
+    EXPECT_TRUE(state("landscapeWebShown").toBool());
+    EXPECT_EQ(state("landscapeWebUrl").toUrl(), file);
+    EXPECT_THAT(footer(), ElementsAre("btnBack"));
+    advance(4s);
+    EXPECT_TRUE(state("landscapeWebShown").toBool());
+    EXPECT_FALSE(state("webShown").toBool());
+
+    // A screen that is gone is left alone.
+    rotate();
+    tap("btnGekoppeldBestand");
+    back();
+    EXPECT_EQ(screen(), "MainMenuView");
+    advance(4s);
+    EXPECT_EQ(screen(), "MainMenuView");
+}
+
+TEST_F(DetailBehaviourTest, AScreenTakesOnlyTheAnswersToItsOwnRequests)
+{
+    server.misbehave("ContentService.getAfbeelding", demo::Misbehaviour::Hold);
+    open("OVERNACHTEN", 1001);
+    open("ETEN_EN_DRINKEN", 1201);
+    ASSERT_EQ(server.heldAnswers(), 2);
+    server.heal();
+    settle();
+
+    const QVariantList pictures = state("pictures").toList();
+    for (int nummer = 0; nummer < 4; ++nummer)
+        EXPECT_EQ(pictures.value(nummer).toByteArray(), island->picture(1201, nummer)) << nummer;
+
+    // Answers for another listing or participant change nothing.
+    dispatch(HtmlFragmentLoadedEvent{"<p>Elders</p>", 1001});
+    auto stranger = std::make_shared<DeelnemerVO>();
+    stranger->deelnemer_id = 129;
+    stranger->contact_gegevens_tonen = "NIETS";
+    dispatch(DeelnemerLoadedEvent{stranger});
+    settle();
+    EXPECT_EQ(form(), "plain");
+    EXPECT_TRUE(find(view() + "/btnContact")->isEnabled());
+    EXPECT_TRUE(shows("hgroupBelOns"));
+}
+
+TEST_F(DetailBehaviourTest, TheCallAndTheFilmGoToTheLinkOpener)
+{
+    open("OVERNACHTEN", 1001);
+    tap("hgroupBelOns");
+    EXPECT_EQ(lastLink().toString(),
+              "tel:" + island->record("deelnemer", 101).value("telefoon_contact").toString());
+    tap("imgYouTubeLarge");
+    EXPECT_EQ(lastLink(), QUrl("http://film.example.org/duinhuisdezilvermeeuw"));
+}
+
+TEST_F(DetailBehaviourTest, OfflineTheStoredThumbnailsShowAndNothingIsAsked)
+{
+    launchOffline();
+    open("OVER_VORLA", 2679);
+    EXPECT_TRUE(server.calls("ContentService.get*").isEmpty());
+    EXPECT_TRUE(shows("imgHoofd"));
+    EXPECT_FALSE(shows("imgHoofdLarge"));
+    EXPECT_THAT(footer(), Not(Contains("btnHtml")));
+    EXPECT_EQ(form(), "plain");
+    screenshot("detail-offline");
+}
+
+TEST_F(DetailBehaviourTest, AFragmentShownAtOnceFillsTheScreenUntilARotation)
+{
+    open("OVER_VORLA", 2679);
+    EXPECT_EQ(form(), "fragment");
+    EXPECT_EQ(state("webHtml").toString(), island->htmlFragment(2679));
+    EXPECT_THAT(footer(), Not(Contains("btnContact")));
+    rotate();
+    EXPECT_EQ(form(), "plain");
+    EXPECT_THAT(footer(), Contains("btnContact"));
+}
+
+TEST_F(DetailBehaviourTest, ServerTextShowsAsItsCharacters)
+{
+    island->change("content", 1001, {{"titel", "<b>Duinhuis</b> & zee"}});
+    open("OVERNACHTEN", 1001);
+    EXPECT_EQ(text("lblTitel"), "<b>Duinhuis</b> & zee");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "browse/DetailTestBase.h"
 #include "messages/content/MediaEvents.h"
 #include "messages/reference/DeelnemerEvents.h"
+#include "views/browse/DetailFooter.h"
 #include "vo/reference/DeelnemerVO.h"
 
 using namespace kelvaro;
@@ -9,7 +10,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-using DetailScreenTest = support::DetailTest;
+using DetailScreenTest = support::EveryViewState<support::DetailTest>;
+IN_EVERY_VIEW_STATE(DetailScreenTest);
 
 QList<quint32> picturesAsked(const demo::DemoServer &server, quint32 contentId)
 {
@@ -21,7 +23,7 @@ QList<quint32> picturesAsked(const demo::DemoServer &server, quint32 contentId)
     return numbers;
 }
 
-TEST_F(DetailScreenTest, EveryKindShowsItsListingThenItsFullPicturesOneAfterTheOther)
+TEST_P(DetailScreenTest, EveryKindShowsItsListingThenItsFullPicturesOneAfterTheOther)
 {
     const struct
     {
@@ -55,6 +57,42 @@ TEST_F(DetailScreenTest, EveryKindShowsItsListingThenItsFullPicturesOneAfterTheO
         EXPECT_EQ(footer(), kind.footer);
         screenshot("detail-" + kind.code.toLower());
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(DetailFooter, SharesTheRowByTheNumberOfButtons)
+{
+    const struct
+    {
+        qsizetype added;
+        bool back;
+        QList<double> shares;
+    } cases[] = {
+        {0, false, {100}},
+        {0, true, {20, 80}},
+        {1, false, {50, 50}},
+        {1, true, {25, 100.0 / 3, 100.0 / 3}},
+        {2, true, {25, 25, 25, 25}},
+        {3, true, {25 / 1.05, 20 / 1.05, 20 / 1.05, 20 / 1.05, 20 / 1.05}},
+    };
+    for (const auto &[added, back, shares] : cases) {
+        const QList<double> made = DetailFooter::shares(added, back);
+        ASSERT_EQ(made.size(), shares.size()) << added << back;
+        for (qsizetype index = 0; index < made.size(); ++index)
+            EXPECT_NEAR(made[index], shares[index], 1e-9) << added << back << index;
+    }
+
+    DetailFooter footer;
+    for (const char *name : {"A", "B", "C"})
+        footer.addButton({name, name});
+    footer.setButtonWidths(false);
+    QStringList order;
+    for (const QVariant &button : footer.buttons())
+        order.append(button.toMap().value("name").toString());
+    EXPECT_THAT(order, ElementsAre("btnContact", "C", "B", "A"));
 }
 
 } // namespace

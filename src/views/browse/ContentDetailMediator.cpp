@@ -16,6 +16,8 @@
 
 #include <QRegularExpression>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
@@ -79,10 +81,9 @@ void ContentDetailMediator::onRegister()
     m_model.networkChecker.checkNetwork();
 
     listen<OrientationChangedEvent>([this] {
-        const bool hintWaiting = m_landscapeTimer.isActive();
+        const bool reopen = std::exchange(m_reopenFileAfterRotation, false);
         setOrientation();
-        // The file asked for under the hint opens in the form of the new orientation.
-        if (hintWaiting)
+        if (reopen)
             showGekoppeldBestand();
     });
     listen<DeelnemerLoadedEvent>(
@@ -92,6 +93,10 @@ void ContentDetailMediator::onRegister()
             htmlFragmentLoaded(event.html_fragment);
     });
     listen<ClosePopupsEvent>([this] {
+        // A rotation under the turn-the-phone hint has done what the hint asks: the file opens
+        // in the form of the new orientation.
+        m_reopenFileAfterRotation =
+            m_landscapeTimer.isActive() && !m_model.deviceManager.orientationIsPortrait();
         closeAllPopups();
         closeStageWebView();
         resetFooter();
@@ -333,7 +338,7 @@ void ContentDetailMediator::showGekoppeldBestand()
     url_gekoppeld_bestand = m_content->gekoppeld_bestand_url;
     m_backAction = BackAction::CloseFile;
     m_footer.setButtonWidths(true);
-    setButtonsVisible(false, false);
+    setButtonsVisible(false, true);
 
     const DeviceManager &device = m_model.deviceManager;
     if (device.deviceIsTablet()) {

@@ -140,6 +140,7 @@ private:
     quint32 m_pictureAsked = 4;
     /// The turn-the-phone hint's wait for the file.
     platform::Timer m_landscapeTimer;
+    bool m_reopenFileAfterRotation = false;
 
     DetailFooter m_footer;
     QString m_categorie;

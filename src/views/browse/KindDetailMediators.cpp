@@ -5,8 +5,6 @@
 #include "models/reference/CategorieCollections.h"
 #include "models/shell/GeolocationManager.h"
 
-#include <cmath>
-
 using namespace Qt::StringLiterals;
 
 namespace kelvaro {
@@ -76,9 +74,9 @@ void ContentWinkelenDetailMediator::addSpecificButtons()
 void ContentOverVorlaDetailMediator::showStageWebViewGoogleMap()
 {
     const auto *record = dynamic_cast<const ContentOverVorlaVO *>(content().get());
-    // A point that cannot be written as a number has no map of its own.
-    if (!record || !record->geolokatieIncluded() || !std::isfinite(record->geo_lat)
-        || !std::isfinite(record->geo_lon)) {
+    // The map is drawn at the general point, which may be missing (NaN) or 0 where the listing's
+    // own one is set: the address then tells where the listing is.
+    if (!record || !record->geolokatieIncluded() || !(record->geo_lat > 0 && record->geo_lon > 0)) {
         ContentDetailMediator::showStageWebViewGoogleMap();
         return;
     }
