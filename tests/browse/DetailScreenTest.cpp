@@ -56,6 +56,15 @@ TEST_P(DetailScreenTest, EveryKindShowsItsListingThenItsFullPicturesOneAfterTheO
         EXPECT_FALSE(shows("imgHoofd"));
         EXPECT_EQ(footer(), kind.footer);
         screenshot("detail-" + kind.code.toLower());
+        QQuickItem *body = find("scroller");
+        QQuickItem *route = find("hgroupGeolokatie");
+        body->setProperty(
+            "contentY",
+            route->mapToItem(body->property("contentItem").value<QQuickItem *>(), {0, 0}).y()
+                - body->height() / 3);
+        screenshot("detail-" + kind.code.toLower() + "-middle");
+        body->setProperty("contentY", body->property("contentHeight").toReal() - body->height());
+        screenshot("detail-" + kind.code.toLower() + "-end");
     }
 }
 
