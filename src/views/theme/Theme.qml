@@ -53,8 +53,8 @@ QtObject {
 
         // Home
         "TileLabel": { size: [10, 11, 17], weight: Font.DemiBold, color: deepSea },
-        "SplashTitle": { size: [40, 44, 72], weight: Font.Bold, color: card },
-        "SplashSubTitle": { size: [18, 20, 32], weight: Font.DemiBold, color: card },
+        "SplashTitle": { size: [40, 44, 72], weight: Font.Bold, color: card, textDropShadow: [2, 60, 0x12355B, 0.85] },
+        "SplashSubTitle": { size: [18, 20, 32], weight: Font.DemiBold, color: card, textDropShadow: [2, 60, 0x12355B, 0.85] },
         "QuickButtonLabel": { size: [8, 8, 14], weight: Font.DemiBold, color: deepSea },
 
         // Lists and detail screens
