@@ -5,6 +5,7 @@
 #include "models/filter/FilterManager.h"
 #include "models/search/SearchManager.h"
 #include "services/filter/ContentStandaardFilterService.h"
+#include "views/filter/ContentSelectieMediators.h"
 
 namespace kelvaro {
 
@@ -33,6 +34,18 @@ void ContextMain::wireFilter()
     m_commands.mapSignal<ContentStandaardFilterReloadSignal, ContentStandaardFilterReloadCommand>();
     m_commands.mapSignal<ContentStandaardFilterDataDeleteCheckSignal,
                          ContentStandaardFilterDataDeleteCheckCommand>();
+
+    using enum Section;
+    mapScreen<ContentSelectieCategorieMediator>(VIEW_CONTENT_SELECTIE_CATEGORIE,
+                                                "ContentSelectieCategorieView");
+    mapScreen<ContentSelectieIndelingMediator>(VIEW_CONTENT_SELECTIE_INDELING,
+                                               "ContentSelectieIndelingView");
+    mapScreen<ContentSelectieSubIndelingMediator>(VIEW_CONTENT_SELECTIE_SUBINDELING,
+                                                  "ContentSelectieSubIndelingView");
+    mapScreen<ContentSelectieLokatieMediator>(VIEW_CONTENT_SELECTIE_LOKATIE,
+                                              "ContentSelectieLokatieView");
+    mapScreen<ContentSelectiePeriodeMediator>(VIEW_CONTENT_SELECTIE_PERIODE,
+                                              "ContentSelectiePeriodeView");
 }
 
 } // namespace kelvaro

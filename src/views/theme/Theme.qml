@@ -60,6 +60,11 @@ QtObject {
         // Lists and detail screens
 
         // Selection and search
+        "HeaderLijst": { size: [17, 19, 26], weight: Font.Bold, color: deepSea },
+        "SelectieTitel": { size: [15, 18, 22], weight: Font.Bold, color: deepSea },
+        "SelectieSubtitel": { size: [10, 14, 20], weight: Font.Bold, color: mutedInk },
+        "FilterLabel": { size: [11, 13, 18], weight: Font.DemiBold, color: deepSea },
+        "FilterLabelRemark": { size: [9, 11, 15], color: mutedInk },
 
         // Contact
 
