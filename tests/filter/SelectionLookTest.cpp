@@ -39,4 +39,28 @@ TEST_P(SelectionLookTest, RowsHaveTheHeightOfTheDeviceClassAndFitTheScreen)
     screenshot("selectie-lokatie-gekozen");
 }
 
+TEST_P(SelectionLookTest, ThePeriodAndDatesScreensAndTheDatePopupFit)
+{
+    model().huidigeHoofdcategorie = "AGENDA";
+    filters().contentAgendaFilter.filter();
+    goTo(Section::VIEW_CONTENT_SELECTIE_PERIODE);
+    screenshot("selectie-periode");
+    tapText("Ik kies zelf een periode");
+    const QRectF screen = find("ContentSelectieDatumsView")
+                              ->mapRectToScene(find("ContentSelectieDatumsView")->boundingRect());
+    for (const char *name : {"selectionDatumVanaf", "selectionDatumTotEnMet",
+                             "btnPeriodeZelfGekozen", "selectionDatumVanaf/lblDate"}) {
+        const QQuickItem *item = find(name);
+        EXPECT_TRUE(screen.contains(item->mapRectToScene(item->boundingRect()))) << name;
+    }
+    screenshot("selectie-datums");
+    tap("selectionDatumTotEnMet/grpDatum");
+    for (const char *name :
+         {"dag/btnOmhoog", "maand/lblWaarde", "jaar/btnOmlaag", "btnSelect", "btnCancel"}) {
+        const QQuickItem *item = find(QString("PopupSelectDateView/") + name);
+        EXPECT_TRUE(screen.contains(item->mapRectToScene(item->boundingRect()))) << name;
+    }
+    screenshot("selectie-datum-popup");
+}
+
 } // namespace

@@ -5,7 +5,9 @@
 #include "models/filter/FilterManager.h"
 #include "models/search/SearchManager.h"
 #include "services/filter/ContentStandaardFilterService.h"
+#include "views/filter/ContentSelectieDatumsMediator.h"
 #include "views/filter/ContentSelectieMediators.h"
+#include "views/filter/PopupSelectDateMediator.h"
 
 namespace kelvaro {
 
@@ -46,6 +48,10 @@ void ContextMain::wireFilter()
                                               "ContentSelectieLokatieView");
     mapScreen<ContentSelectiePeriodeMediator>(VIEW_CONTENT_SELECTIE_PERIODE,
                                               "ContentSelectiePeriodeView");
+    mapScreen<ContentSelectieDatumsMediator>(VIEW_CONTENT_SELECTIE_DATUMS,
+                                             "ContentSelectieDatumsView");
+    mapPopup<PopupSelectDateVanafMediator>("PopupSelectDateView");
+    mapPopup<PopupSelectDateTotEnMetMediator>("PopupSelectDateView");
 }
 
 } // namespace kelvaro

@@ -40,6 +40,16 @@ void ContentSelectieMediator::applyChoice()
     filterAdvertenties();
 }
 
+void ContentSelectieMediator::applyPeriode()
+{
+    if (!m_filter)
+        return;
+    m_filter->tempIndeling = nullptr;
+    m_filter->tempSubindeling = nullptr;
+    m_filter->tempLokatie = nullptr;
+    applyChoice();
+}
+
 void ContentSelectieMediator::filterAdvertenties()
 {
     FilterManager &filters = m_model.filterManager;

@@ -32,6 +32,9 @@ public:
     /// Goes to the category's list first; then its filter takes the picks, and the agenda's the
     /// picked period, the filter bar is told and the list reloads.
     void applyChoice();
+    /// The agenda's picked period: the classification levels and the location are dropped, the
+    /// subcategory stays.
+    void applyPeriode();
 
 Q_SIGNALS:
     void titelChanged();

@@ -173,10 +173,7 @@ void SelectieLevel<PeriodeVO>::pick(Screen &screen, const std::shared_ptr<Row> &
         screen.open(Section::VIEW_CONTENT_SELECTIE_DATUMS);
         return;
     }
-    agenda->tempIndeling = nullptr;
-    agenda->tempSubindeling = nullptr;
-    agenda->tempLokatie = nullptr;
-    screen.applyChoice();
+    screen.applyPeriode();
 }
 
 template<typename Level>

@@ -17,28 +17,10 @@ ScreenView {
         anchors.fill: parent
         spacing: 0
 
-        Item {
+        SelectieHeader {
+            label: root.mediator.titel || root.heading
+
             Layout.fillWidth: true
-            Layout.preferredHeight: lblTitel.implicitHeight + 2 * Theme.margin
-
-            HeaderLabel {
-                id: lblTitel
-
-                objectName: "lblTitel"
-                anchors.left: parent.left
-                anchors.leftMargin: Theme.margin
-                anchors.right: parent.right
-                anchors.rightMargin: Theme.margin
-                anchors.verticalCenter: parent.verticalCenter
-                label: root.mediator.titel || root.heading
-                styleName: "HeaderLijst" + Stage.deviceClass
-            }
-        }
-
-        Rectangle {
-            Layout.fillWidth: true
-            Layout.preferredHeight: 1
-            color: Theme.dune
         }
 
         ListView {
