@@ -136,4 +136,52 @@ TEST_F(SelectionScreensTest, AFailedLocationReadLeadsNowhere)
     EXPECT_THAT(errors[0].exception.toStdString(), StartsWith("LokatieService: "));
 }
 
+TEST_F(SelectionScreensTest, TheAgendaOffersWhatTakesPlaceInThePickedPeriod)
+{
+    tap("btnAgenda");
+    ContentAgendaFilter &agenda = filters().contentAgendaFilter;
+    openCategory("AGENDA");
+    EXPECT_EQ(text("lblTitel"), "Agenda");
+    EXPECT_GT(rows().size(), 1);
+
+    // A picked period is in force once the screen asks for its list.
+    auto longAgo = std::make_shared<PeriodeVO>();
+    longAgo->benaming = ContentAgendaFilter::PERIODE_INSTELBAAR;
+    longAgo->datumVanaf = longAgo->datumTotEnMet = "01-01-2001";
+    agenda.tempPeriode = longAgo;
+    openCategory("AGENDA");
+    EXPECT_EQ(agenda.periode(), longAgo);
+    EXPECT_THAT(rows(), ElementsAre("Alle Categorieën"));
+
+    // The locations ignore the period.
+    tapText("Alle Categorieën");
+    EXPECT_EQ(screen(), "ContentSelectieLokatieView");
+    EXPECT_GT(rows().size(), 1);
+}
+
+TEST_F(SelectionScreensTest, WithoutAFilterOrAPickTheScreensOfferNothing)
+{
+    const auto &reloads = watch<ContentReloadEvent>();
+    for (const Section section : {VIEW_CONTENT_SELECTIE_CATEGORIE, VIEW_CONTENT_SELECTIE_PERIODE,
+                                  VIEW_CONTENT_SELECTIE_LOKATIE}) {
+        model().huidigeHoofdcategorie = "EVENEMENT";
+        goTo(section);
+        EXPECT_THAT(rows(), IsEmpty());
+    }
+    goTo(VIEW_CONTENT_SELECTIE_DATUMS);
+    tap("btnPeriodeZelfGekozen");
+
+    model().huidigeHoofdcategorie = "WINKELEN";
+    for (const Section section : {VIEW_CONTENT_SELECTIE_INDELING, VIEW_CONTENT_SELECTIE_SUBINDELING,
+                                  VIEW_CONTENT_SELECTIE_PERIODE}) {
+        goTo(section);
+        EXPECT_EQ(text("lblTitel"),
+                  section == VIEW_CONTENT_SELECTIE_PERIODE ? "Kies een periode" : "");
+        EXPECT_THAT(rows(), IsEmpty());
+    }
+    goTo(VIEW_CONTENT_SELECTIE_DATUMS);
+    tap("btnPeriodeZelfGekozen");
+    EXPECT_THAT(reloads, IsEmpty());
+}
+
 } // namespace
