@@ -113,6 +113,15 @@ TEST_F(PeriodScreensTest, AnAbandonedOwnPeriodLeavesThePeriodInForce)
     // The agenda's category screen makes the picked period the one in force.
     openCategory("AGENDA");
     EXPECT_EQ(agenda().periode()->benaming, "Vandaag");
+
+    // A popup goes with its screen.
+    goTo(VIEW_CONTENT_SELECTIE_DATUMS);
+    tap("selectionDatumTotEnMet/grpDatum");
+    ASSERT_TRUE(shows("PopupSelectDateView/btnSelect"));
+    goTo(VIEW_MAINMENU);
+    EXPECT_FALSE(shows("PopupSelectDateView"));
+    tap("btnWinkelen");
+    EXPECT_EQ(screen(), "ContentSelectieCategorieView") << "Nothing covers the next screen";
 }
 
 TEST_F(PeriodScreensTest, ConfirmedDaysAlwaysMakeAnOwnPeriod)

@@ -125,15 +125,20 @@ TEST_F(SelectionScreensTest, ATapForgetsThePicksBelowItOfAnEarlierPass)
     EXPECT_EQ(overnachten().getCurrentFilterInfoLabel2(), "Vakantiehuizen / Alle Lokaties");
 }
 
-TEST_F(SelectionScreensTest, AFailedLocationReadLeadsNowhere)
+TEST_F(SelectionScreensTest, AFailedLocationReadLeadsNowhereAndTheNextTapDoes)
 {
     tap("btnOvernachten");
     const auto &errors = watch<ApplicationExceptionEvent>();
-    execute("DROP TABLE lokatie");
+    execute("ALTER TABLE lokatie RENAME TO lokatie_weg");
     tapText("Kamperen");
     EXPECT_EQ(screen(), "ContentSelectieCategorieView");
     ASSERT_THAT(errors, SizeIs(1));
     EXPECT_THAT(errors[0].exception.toStdString(), StartsWith("LokatieService: "));
+
+    tap("PopupExceptionComponent/btnClose");
+    execute("ALTER TABLE lokatie_weg RENAME TO lokatie");
+    tapText("Kamperen");
+    EXPECT_EQ(screen(), "ContentSelectieLokatieView");
 }
 
 TEST_F(SelectionScreensTest, TheAgendaOffersWhatTakesPlaceInThePickedPeriod)
