@@ -61,6 +61,13 @@ QtObject {
         "MapLabel": { size: [10, 11, 15], weight: Font.DemiBold, color: deepSea },
 
         // Selection and search
+        "HeaderLijst": { size: [17, 19, 26], weight: Font.Bold, color: deepSea },
+        "SelectieTitel": { size: [15, 18, 22], weight: Font.Bold, color: deepSea },
+        "SelectieSubtitel": { size: [10, 14, 20], weight: Font.Bold, color: mutedInk },
+        "DatumNaam": { size: [14, 16, 22], weight: Font.DemiBold, color: mutedInk },
+        "DatumWaarde": { size: [16, 19, 26], weight: Font.Bold, color: deepSea },
+        "FilterLabel": { size: [11, 13, 18], weight: Font.DemiBold, color: deepSea },
+        "FilterLabelRemark": { size: [9, 11, 15], color: mutedInk },
 
         // Contact
 
