@@ -273,6 +273,17 @@ TEST_F(ContentReadTest, OneListingsPicturesAndFragmentNameTheirListing)
     EXPECT_THAT(pictures, SizeIs(5));
 }
 
+TEST_F(ContentReadTest, AReloadWithoutAFilterDoesNothing)
+{
+    const auto &filtered = watch<ContentFilteredEvent>();
+    const auto &loaded = watch<DataLoadedEvent>();
+    dispatch(ContentReloadEvent{"OVERNACHTEN", nullptr});
+    dispatch(ContentReloadEvent{"ZOEKRESULTATEN", nullptr});
+    settle();
+    EXPECT_THAT(filtered, IsEmpty());
+    EXPECT_THAT(loaded, IsEmpty());
+}
+
 TEST_F(ContentReadTest, TheQrCodeFindsOnlyItsOwnListing)
 {
     const auto &found = watch<VermeldingQrCodeLoadedEvent>();
