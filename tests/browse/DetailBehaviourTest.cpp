@@ -214,4 +214,35 @@ TEST_F(DetailBehaviourTest, ServerTextShowsAsItsCharacters)
     EXPECT_EQ(text("lblTitel"), "<b>Duinhuis</b> & zee");
 }
 
+TEST_F(DetailBehaviourTest, TheParticipantDecidesTheContactButtonTheCallRowAndTheNotice)
+{
+    // Participants that the table lacks.
+    island->change("content", 1002, {{"deelnemer_id", 9999}});
+    island->change("content", 1801, {{"deelnemer_id", 9999}});
+    const struct
+    {
+        QString code;
+        quint32 id;
+        bool contact;
+        bool call;
+        bool notice;
+    } cases[] = {
+        {"OVERNACHTEN", 1001, true, true, false},
+        {"ETEN_EN_DRINKEN", 1209, false, false, false}, // shows nothing
+        {"OVERNACHTEN", 1012, true, true, true},        // not registered
+        {"OVERNACHTEN", 1017, true, true, false},       // a placeholder address
+        {"OVERNACHTEN", 1002, false, false, true},      // unknown: the notice, when online
+        {"ACTIVITEITEN", 1801, false, false, false},    // unknown: no notice
+    };
+    for (const auto &[code, id, contact, call, notice] : cases) {
+        SCOPED_TRACE(id);
+        open(code, id);
+        EXPECT_EQ(find(view() + "/btnContact")->isEnabled(), contact);
+        EXPECT_EQ(shows("hgroupBelOns"), call);
+        EXPECT_EQ(shows("groupMeldingNietGeregistreerd"), notice);
+        if (notice)
+            screenshot("detail-notice");
+    }
+}
+
 } // namespace

@@ -41,7 +41,10 @@ class ContentDetailMediator : public kelvaro::ScreenMediator
     Q_PROPERTY(QVariantList smallIn MEMBER m_smallIn NOTIFY picturesChanged)
     Q_PROPERTY(bool filmShown MEMBER m_filmShown NOTIFY contentChanged)
     Q_PROPERTY(bool noticeShown MEMBER m_noticeShown NOTIFY participantChanged)
+    /// The call row shows only for a participant with a number to call.
     Q_PROPERTY(bool callShown MEMBER m_callShown NOTIFY participantChanged)
+    /// The route row answers only when the server could be reached as the screen opened.
+    Q_PROPERTY(bool routeEnabled MEMBER m_onlineAtRegistration NOTIFY contentChanged)
     Q_PROPERTY(QVariantList footerButtons READ footerButtons NOTIFY footerChanged)
     /// "plain", "map", "file" or "fragment".
     Q_PROPERTY(QString form MEMBER m_form NOTIFY formChanged)
@@ -154,7 +157,7 @@ private:
     QVariantList m_smallIn;
     bool m_filmShown = false;
     bool m_noticeShown = false;
-    bool m_callShown = true;
+    bool m_callShown = false;
     QString m_form = QStringLiteral("plain");
     bool m_webShown = false;
     bool m_landscapeWebShown = false;

@@ -140,7 +140,9 @@ InitialFadeScrollerSkin {
             objectName: "hgroupGeolokatie"
             width: parent.width
             iconName: "directions"
-            info: "Een kaart met de route ernaartoe"
+            enabled: root.mediator.routeEnabled
+            info: enabled ? "Een kaart met de route ernaartoe" : "De kaart vraagt een netwerkverbinding"
+            opacity: enabled ? 1 : 0.5
             text: "Route"
             onClicked: root.mediator.activate(objectName)
         }
