@@ -245,4 +245,69 @@ TEST_F(DetailBehaviourTest, TheParticipantDecidesTheContactButtonTheCallRowAndTh
     }
 }
 
+TEST_F(DetailBehaviourTest, TheKindButtonsFollowTheListingsDatesAndData)
+{
+    const struct
+    {
+        QString code;
+        quint32 id;
+        QStringList footer;
+    } cases[] = {
+        // A last minute that began before today; booking by telephone only.
+        {"OVERNACHTEN", 1002, {"btnContact", "btnOnlineBoeken"}},
+        {"OVERNACHTEN", 1008, {"btnContact", "btnOnlineBoeken", "btnLastMinute", "btnHtml"}},
+        // Offers: ending today, over, and one that begins later; each takes reservations.
+        {"ETEN_EN_DRINKEN", 1207, {"btnContact", "btnOnlineReserveren", "btnAanbieding"}},
+        {"ETEN_EN_DRINKEN", 1204, {"btnContact", "btnOnlineReserveren"}},
+        {"ETEN_EN_DRINKEN", 1211, {"btnContact", "btnOnlineReserveren", "btnAanbieding"}},
+        {"BEDRIJVEN", 1403, {"btnContact"}},
+    };
+    for (const auto &[code, id, names] : cases) {
+        SCOPED_TRACE(id);
+        open(code, id);
+        EXPECT_EQ(footer(), names);
+    }
+    open("OVERNACHTEN", 1002);
+    EXPECT_FALSE(find(view() + "/btnOnlineBoeken")->isEnabled());
+}
+
+TEST_F(DetailBehaviourTest, OnlyTheAccommodationsButtonsStepAsideForTheFragment)
+{
+    open("OVERNACHTEN", 1008);
+    tap("btnHtml");
+    EXPECT_EQ(form(), "fragment");
+    EXPECT_EQ(state("webHtml").toString(), island->htmlFragment(1008));
+    EXPECT_THAT(footer(), ElementsAre("btnHtml"));
+    tap("btnHtml");
+    EXPECT_EQ(form(), "plain");
+    EXPECT_THAT(footer(), ElementsAre("btnContact", "btnOnlineBoeken", "btnLastMinute", "btnHtml"));
+
+    open("ETEN_EN_DRINKEN", 1201);
+    tap("btnHtml");
+    EXPECT_EQ(form(), "fragment");
+    EXPECT_THAT(footer(), ElementsAre("btnGekoppeldBestand", "btnOnlineReserveren", "btnAanbieding",
+                                      "btnHtml"));
+}
+
+class TabletDetailTest : public DetailBehaviourTest
+{
+protected:
+    TabletDetailTest()
+    {
+        profile.screen = platform::SimulatedDevice::Tablet;
+        profile.landscape = true;
+    }
+};
+
+TEST_F(TabletDetailTest, AFileShowsAtOnceOnATablet)
+{
+    open("OVERNACHTEN", 1001);
+    tap("btnGekoppeldBestand");
+    EXPECT_TRUE(state("webShown").toBool());
+    EXPECT_EQ(state("topPadding").toInt(), 65);
+    EXPECT_EQ(state("webUrl").toUrl(),
+              QUrl(model().huidigeGeselecteerdeContent->gekoppeld_bestand_url));
+    EXPECT_THAT(footer(), ElementsAre("btnBack"));
+}
+
 } // namespace
