@@ -207,6 +207,32 @@ TEST_F(DetailBehaviourTest, AFragmentShownAtOnceFillsTheScreenUntilARotation)
     EXPECT_THAT(footer(), Contains("btnContact"));
 }
 
+TEST_F(DetailBehaviourTest, AFragmentReachesNoFileOfTheDevice)
+{
+    const QString picture = storage.filePath("kelvaro.png");
+    QImage dot(4, 4, QImage::Format_RGB32);
+    dot.fill(Qt::red);
+    ASSERT_TRUE(dot.save(picture));
+    open("OVER_VORLA", 2679);
+    // Each page names itself, so that the title of the one before cannot answer.
+    const QString probe = "<img src='%1' onload=\"document.title='geladen %2'\" "
+                          "onerror=\"document.title='geweigerd %2'\">";
+    const auto outcome = [&](const QString &source, const QString &tag) {
+        dispatch(HtmlFragmentLoadedEvent{probe.arg(source, tag), 2679});
+        settle();
+        QQuickItem *page = find("gekoppeldBestandView/platformWebView");
+        QString title;
+        EXPECT_TRUE(support::waitUntil([&] {
+            title = page->property("title").toString();
+            return title.endsWith(' ' + tag);
+        }));
+        return title.section(' ', 0, 0);
+    };
+    EXPECT_EQ(outcome(QUrl::fromLocalFile(picture).toString(), "1"), "geweigerd");
+    // A picture on the web does load.
+    EXPECT_EQ(outcome(server.url("/maps/leaflet/images/layers.png").toString(), "2"), "geladen");
+}
+
 TEST_F(DetailBehaviourTest, ServerTextShowsAsItsCharacters)
 {
     island->change("content", 1001, {{"titel", "<b>Duinhuis</b> & zee"}});
