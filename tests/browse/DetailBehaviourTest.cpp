@@ -25,6 +25,12 @@ protected:
         probe();
         server.clearCalls();
     }
+    /// The engine hands over its newest frame a little after the page has drawn it.
+    void screenshotOfPage(const QString &name)
+    {
+        const QImage drawn = screenshot(name);
+        (void)support::waitUntil([&] { return screenshot(name) != drawn; }, 3s);
+    }
     QUrl lastLink() { return links.opened.isEmpty() ? QUrl() : links.opened.last(); }
     QStringList asked(const QString &page, const QString &key)
     {
@@ -52,9 +58,7 @@ TEST_F(DetailBehaviourTest, TheRoutePageDrawsWithTheMapsStandInAndTheBackButtonC
     EXPECT_THAT(asked("/maps/api/geocode/json", "address"),
                 ElementsAre("Helmweg 12, Westerduin, the Netherlands"));
     EXPECT_THAT(asked("/maps/api/directions/json", "origin"), ElementsAre("53.6,5.25"));
-    // The engine hands over its newest frame a little later.
-    const QImage drawn = screenshot("detail-route");
-    (void)support::waitUntil([&] { return screenshot("detail-route") != drawn; }, 3s);
+    screenshotOfPage("detail-route");
 
     tap(view() + "/btnBack");
     EXPECT_EQ(form(), "plain");
@@ -86,6 +90,7 @@ TEST_F(DetailBehaviourTest, TheAboutTheIslandMapTakesTheListingsOwnPointOrElseIt
     // The stand-in's page marks the point.
     ASSERT_TRUE(
         support::waitUntil([&] { return asked("/maps/api/log", "drawn").contains("marker"); }));
+    screenshotOfPage("detail-maps-page");
 
     open("OVER_VORLA", 2215);
     tap("hgroupGeolokatie");

@@ -11,7 +11,9 @@
     document.head.appendChild(css);
     var style = document.createElement('style');
     style.textContent = '.kelvaro-pin { box-sizing: border-box; border: 3px solid #fff; border-radius: 50%;'
-        + ' background: #B4491A; box-shadow: 0 1px 4px rgba(0, 0, 0, 0.5); }';
+        + ' background: #B4491A; box-shadow: 0 1px 4px rgba(0, 0, 0, 0.5); }'
+        // The sea, wherever no tile has come.
+        + ' .leaflet-container { background: #BFD9EE; }';
     document.head.appendChild(style);
     var pin = L.divIcon({ className: 'kelvaro-pin', iconSize: [22, 22] });
 
