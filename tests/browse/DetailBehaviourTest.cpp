@@ -28,6 +28,11 @@ protected:
     /// The engine hands over its newest frame a little after the page has drawn it.
     void screenshotOfPage(const QString &name)
     {
+        QQuickItem *page = find("platformWebView");
+        EXPECT_TRUE(support::waitUntil([&] {
+            return !page->property("loading").toBool()
+                   && page->property("loadProgress").toInt() == 100;
+        }));
         const QImage drawn = screenshot(name);
         (void)support::waitUntil([&] { return screenshot(name) != drawn; }, 3s);
     }
@@ -140,6 +145,8 @@ TEST_F(DetailBehaviourTest, AFileOnAnUprightPhoneWaitsForTheHintAndARotationOpen
     EXPECT_EQ(form(), "file");
     EXPECT_TRUE(state("landscapeWebShown").toBool());
     EXPECT_EQ(state("landscapeWebUrl").toUrl(), file);
+    ASSERT_TRUE(support::waitUntil([&] { return !server.calls(file.path()).isEmpty(); }));
+    screenshotOfPage("detail-file");
     EXPECT_THAT(footer(), ElementsAre("btnBack"));
     advance(4s);
     EXPECT_TRUE(state("landscapeWebShown").toBool());

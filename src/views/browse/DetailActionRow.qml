@@ -31,7 +31,7 @@ T.AbstractButton {
             id: symbol
 
             anchors.verticalCenter: parent.verticalCenter
-            width: Stage.tablet ? Theme.du(400) / 2 : Theme.duByClass(110, 130, 200)
+            width: Stage.tablet ? Theme.du(400) : Theme.duByClass(110, 130, 200)
             height: width
             color: Theme.sea
             radius: width / 2
