@@ -23,6 +23,8 @@ ContextMain::ContextMain(const Environment &environment)
     wireReference();
     wireWhereIsContent();
     wireFilter();
+    wireBus();
+    wireWeather();
 
     wireStandIns();
 }

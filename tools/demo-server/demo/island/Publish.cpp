@@ -1,6 +1,7 @@
 #include "demo/island/Publish.h"
 
 #include "demo/DemoServer.h"
+#include "demo/island/Feeds.h"
 #include "demo/island/Island.h"
 
 using namespace Qt::StringLiterals;
@@ -143,6 +144,7 @@ void publish(Island &island, DemoServer &server)
     publishMedia(island, server);
     publishLinkedFiles(island, server);
     acceptReports(island, server);
+    publishFeeds(server, [&island] { return island.now(); });
 }
 
 } // namespace demo

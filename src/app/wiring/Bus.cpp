@@ -1,0 +1,30 @@
+#include "app/ContextMain.h"
+#include "controller/bus/BusCommands.h"
+#include "messages/sync/SyncSignals.h"
+#include "models/bus/Connexxion.h"
+#include "models/bus/VorlaHopper.h"
+#include "services/bus/ConnexxionService.h"
+#include "services/bus/VorlaHopperService.h"
+
+namespace kelvaro {
+
+void ContextMain::wireBus()
+{
+    m_injector.mapSingleton<VorlaHopperHaltesCollection>();
+    m_injector.mapSingleton<VorlaHopperRoutesCollection>();
+    // One per bus line and direction: reach them through the model.
+    m_injector.mapClass<ConnexxionDienstregelingCollection>();
+
+    m_injector.mapSingleton<IConnexxionService, ConnexxionService>();
+    m_injector.mapSingleton<IVorlaHopperService, VorlaHopperService>();
+
+    // clang-format off
+    m_commands.mapSignal<ConnexxionVertrektijdTruncateTableSignal, ConnexxionVertrektijdTruncateTableCommand>();
+    m_commands.mapEvent<ConnexxionGetTimeTableEvent, ConnexxionGetTimeTableCommand>();
+    m_commands.mapEvent<ConnexxionVertrektijdGetAllEvent, ConnexxionVertrektijdGetAllCommand>();
+    m_commands.mapSignal<VorlaHopperReadBusstopsSignal, VorlaHopperReadBusstopsCommand>();
+    m_commands.mapSignal<VorlaHopperReloadSignal, VorlaHopperReloadCommand>();
+    // clang-format on
+}
+
+} // namespace kelvaro
