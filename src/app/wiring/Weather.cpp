@@ -8,6 +8,7 @@
 #include "services/info/InformatieKelvaroService.h"
 #include "services/info/TwitterService.h"
 #include "services/weather/WeersvoorspellingService.h"
+#include "views/weather/WeersvoorspellingMediator.h"
 
 namespace kelvaro {
 
@@ -28,6 +29,8 @@ void ContextMain::wireWeather()
     m_commands.mapSignal<InformatieKelvaroReloadSignal, InformatieKelvaroReloadCommand>();
     m_commands.mapSignal<TweetsShowSignal, TweetsShowCommand>();
     // clang-format on
+
+    mapScreen<WeersvoorspellingMediator>(Section::VIEW_WEERSVOORSPELLING, "WeersvoorspellingView");
 }
 
 } // namespace kelvaro

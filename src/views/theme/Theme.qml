@@ -66,6 +66,12 @@ QtObject {
         // Bus
 
         // Weather and information
+        "LabelHoofdtekstWeersvoorspelling": { size: [12, 14, 19] },
+        "WeerTitel": { size: [17, 20, 28], weight: Font.Bold, color: deepSea },
+        "WeerSubTitel": { size: [11, 12, 16], color: mutedInk },
+        "WeerKop": { size: [11, 13, 18], weight: Font.DemiBold, color: deepSea },
+        "WeerAanduiding": { size: [10, 12, 16], color: mutedInk },
+        "WeerWaarde": { size: [11, 13, 18], weight: Font.DemiBold },
     })
 
     // Layout numbers are given for 480 dpi: a design unit is a third of a logical pixel.
