@@ -5,6 +5,7 @@
 #include "models/bus/VorlaHopper.h"
 #include "services/bus/ConnexxionService.h"
 #include "services/bus/VorlaHopperService.h"
+#include "views/bus/VorlaHopperMapMediator.h"
 
 namespace kelvaro {
 
@@ -25,6 +26,9 @@ void ContextMain::wireBus()
     m_commands.mapSignal<VorlaHopperReadBusstopsSignal, VorlaHopperReadBusstopsCommand>();
     m_commands.mapSignal<VorlaHopperReloadSignal, VorlaHopperReloadCommand>();
     // clang-format on
+
+    mapScreen<VorlaHopperMapMediator>(Section::VIEW_MAP_VORLAHOPPER, "VorlaHopperMapView");
+    mapPopup<PopupBusstopInfoMediator>("PopupBusstopInfoView");
 }
 
 } // namespace kelvaro

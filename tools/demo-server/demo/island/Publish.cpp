@@ -3,6 +3,7 @@
 #include "demo/DemoServer.h"
 #include "demo/island/Feeds.h"
 #include "demo/island/Island.h"
+#include "demo/island/Tiles.h"
 
 using namespace Qt::StringLiterals;
 
@@ -145,6 +146,7 @@ void publish(Island &island, DemoServer &server)
     publishLinkedFiles(island, server);
     acceptReports(island, server);
     publishFeeds(server, [&island] { return island.now(); });
+    publishTiles(server);
 }
 
 } // namespace demo
