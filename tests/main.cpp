@@ -5,12 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <unistd.h>
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" FIXTURES_DIR "/screen.json");
     qputenv("QT_QUICK_BACKEND", "software");
     qputenv("QML_DISABLE_DISK_CACHE", "1");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-background-networking");
+    // The browser engine refuses its sandbox to root.
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     // The island's time zone, with its changes of summer time, written out so that no zone files
     // are needed.
     qputenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");

@@ -8,6 +8,7 @@
 #include "services/info/InformatieKelvaroService.h"
 #include "services/info/TwitterService.h"
 #include "services/weather/WeersvoorspellingService.h"
+#include "views/info/InformationMediator.h"
 #include "views/weather/WeersvoorspellingMediator.h"
 
 namespace kelvaro {
@@ -30,6 +31,7 @@ void ContextMain::wireWeather()
     m_commands.mapSignal<TweetsShowSignal, TweetsShowCommand>();
     // clang-format on
 
+    mapScreen<InformationMediator>(Section::VIEW_INFORMATION, "InformationView");
     mapScreen<WeersvoorspellingMediator>(Section::VIEW_WEERSVOORSPELLING, "WeersvoorspellingView");
 }
 
