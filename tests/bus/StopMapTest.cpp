@@ -124,3 +124,32 @@ TEST_P(StopMapLookTest, ShowsTheStopsTheLinesAndThePopup)
 }
 
 } // namespace
+
+namespace {
+
+using BusHopperScreensTest = support::IslandUiTest;
+
+TEST_F(BusHopperScreensTest, SwapTheExplanationForTheWebMap)
+{
+    launch();
+    goTo(Section::VIEW_VORLAHOPPER);
+    EXPECT_TRUE(shows("txtInfoVorlaHopper"));
+    EXPECT_EQ(text("btnShowMap"), "Kaart");
+    tap("btnShowMap");
+    EXPECT_EQ(text("btnShowMap"), "Informatie");
+    EXPECT_FALSE(shows("txtInfoVorlaHopper"));
+    EXPECT_TRUE(find("InfoVorlaHopperView/webView")->property("page").toString().contains("<html"));
+    tap("btnShowMap");
+    EXPECT_TRUE(shows("txtInfoVorlaHopper"));
+
+    const auto &home = watch<ViewChangedEvent>();
+    back();
+    EXPECT_THAT(home, Not(IsEmpty()));
+    EXPECT_EQ(screen(), "MainMenuView");
+
+    goTo(Section::VIEW_VORLAHOPPER_MAP);
+    EXPECT_TRUE(shows("MapVorlaHopperView/txtInfoVorlaHopper"));
+    screenshot("bus-hopper-information");
+}
+
+} // namespace

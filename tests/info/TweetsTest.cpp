@@ -106,3 +106,39 @@ TEST(OAuthTest, SignsWithHmacSha1)
 }
 
 } // namespace
+
+namespace {
+
+class TweetsScreenTest : public support::IslandUiTest
+{
+protected:
+    void open()
+    {
+        launch();
+        request<TweetsShowSignal>();
+        goTo(Section::VIEW_TWEETS);
+    }
+};
+
+TEST_F(TweetsScreenTest, ShowsEachPostWithItsAuthorAndAge)
+{
+    open();
+    EXPECT_THAT(textOfEach("lblGebruiker"),
+                ElementsAre("@vvvvorla", "@wadlopenwiebe", "@strandpaal8"));
+    EXPECT_THAT(textOfEach("lblTijd"), ElementsAre("2u", "1d", "3d"));
+    EXPECT_EQ(textOfEach("lblNaam").first(), "VVV Vorla");
+    EXPECT_GE(server.calls("/icons/*").size(), 1);
+    tapText("VVV Vorla");
+    EXPECT_EQ(screen(), "TweetsListView");
+}
+
+using TweetsLookTest = support::EveryViewState<TweetsScreenTest>;
+IN_EVERY_VIEW_STATE(TweetsLookTest);
+
+TEST_P(TweetsLookTest, ShowsThePosts)
+{
+    open();
+    screenshot("tweets");
+}
+
+} // namespace

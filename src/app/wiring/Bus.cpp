@@ -5,6 +5,7 @@
 #include "models/bus/VorlaHopper.h"
 #include "services/bus/ConnexxionService.h"
 #include "services/bus/VorlaHopperService.h"
+#include "views/bus/InfoVorlaHopperMediator.h"
 #include "views/bus/VorlaHopperMapMediator.h"
 
 namespace kelvaro {
@@ -29,6 +30,9 @@ void ContextMain::wireBus()
 
     mapScreen<VorlaHopperMapMediator>(Section::VIEW_MAP_VORLAHOPPER, "VorlaHopperMapView");
     mapPopup<PopupBusstopInfoMediator>("PopupBusstopInfoView");
+    // No control opens these two.
+    mapScreen<InfoVorlaHopperMediator>(Section::VIEW_VORLAHOPPER, "InfoVorlaHopperView");
+    mapScreen<ScreenMediator>(Section::VIEW_VORLAHOPPER_MAP, "MapVorlaHopperView");
 }
 
 } // namespace kelvaro

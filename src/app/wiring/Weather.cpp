@@ -9,6 +9,7 @@
 #include "services/info/TwitterService.h"
 #include "services/weather/WeersvoorspellingService.h"
 #include "views/info/InformationMediator.h"
+#include "views/info/TweetsListMediator.h"
 #include "views/weather/WeersvoorspellingMediator.h"
 
 namespace kelvaro {
@@ -32,6 +33,7 @@ void ContextMain::wireWeather()
     // clang-format on
 
     mapScreen<InformationMediator>(Section::VIEW_INFORMATION, "InformationView");
+    mapScreen<TweetsListMediator>(Section::VIEW_TWEETS, "TweetsListView");
     mapScreen<WeersvoorspellingMediator>(Section::VIEW_WEERSVOORSPELLING, "WeersvoorspellingView");
 }
 

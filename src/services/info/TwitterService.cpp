@@ -16,16 +16,17 @@ void TwitterService::showTweets()
     url.setPath(u"/search.json"_s);
     url.setQuery(u"rpp=500&q=vorla%20OR%20kelvaro"_s);
     // A failed search shows nothing, and the list keeps its rows.
-    inject<platform::HttpClient>().get(url,
-                                       [this](const platform::HttpResponse &response) {
-                                           const auto tweets = TweetReader::read(response.text());
-                                           if (!tweets)
-                                               return;
-                                           inject<ApplicationModel>().tweetCollection.setSource(
-                                               *tweets);
-                                           dispatch(DataLoadedEvent{Data::DATA_TWEETS});
-                                       },
-                                       {});
+    const auto onAnswer = [this](const platform::HttpResponse &response) {
+        const auto tweets = TweetReader::read(response.text());
+        if (!tweets)
+            return;
+        // In the search's own order, newest first.
+        auto &collection = inject<ApplicationModel>().tweetCollection;
+        collection.removeAll();
+        collection.addItems(*tweets);
+        dispatch(DataLoadedEvent{Data::DATA_TWEETS});
+    };
+    inject<platform::HttpClient>().get(url, onAnswer, {});
 }
 
 } // namespace kelvaro

@@ -17,18 +17,24 @@ MapTiles::MapTiles(platform::HttpClient &http, QUrl folder, QObject *parent)
 
 QByteArray MapTiles::tile(int zoom, int x, int y)
 {
-    const QString name = u"%1/%2/%3.png"_s.arg(zoom).arg(x).arg(y);
-    if (m_asked.contains(name) || zoom < 0 || x < 0 || y < 0)
-        return m_tiles.value(name);
-    m_asked.insert(name);
-
+    if (zoom < 0 || x < 0 || y < 0)
+        return {};
     QUrl url = m_folder;
-    url.setPath(m_folder.path() + u'/' + name);
+    url.setPath(m_folder.path() + u"/%1/%2/%3.png"_s.arg(zoom).arg(x).arg(y));
+    return picture(url);
+}
+
+QByteArray MapTiles::picture(const QUrl &url)
+{
+    const QString name = url.toString();
+    if (m_asked.contains(name) || !url.isValid() || url.isEmpty())
+        return m_pictures.value(name);
+    m_asked.insert(name);
     m_http.get(url,
                [self = QPointer(this), name](const platform::HttpResponse &response) {
                    if (!self)
                        return;
-                   self->m_tiles.insert(name, response.body);
+                   self->m_pictures.insert(name, response.body);
                    ++self->m_revision;
                    Q_EMIT self->arrived();
                },

@@ -12,7 +12,8 @@ class HttpClient;
 
 namespace kelvaro {
 
-/// The pictures of a tile map, fetched once each from a folder of zoom/x/y.png tiles.
+/// Pictures from the web, each fetched once: the tiles of a map from a folder of zoom/x/y.png
+/// tiles, and any other by its address.
 class MapTiles : public QObject
 {
     Q_OBJECT
@@ -22,10 +23,12 @@ class MapTiles : public QObject
     Q_PROPERTY(int revision MEMBER m_revision NOTIFY arrived)
 
 public:
-    MapTiles(platform::HttpClient &http, QUrl folder, QObject *parent = nullptr);
+    MapTiles(platform::HttpClient &http, QUrl folder = {}, QObject *parent = nullptr);
 
     /// The tile's PNG, or nothing while it is on its way or could not be had.
     Q_INVOKABLE QByteArray tile(int zoom, int x, int y);
+    /// The same for a picture at any address.
+    Q_INVOKABLE QByteArray picture(const QUrl &url);
 
 Q_SIGNALS:
     void arrived();
@@ -33,7 +36,7 @@ Q_SIGNALS:
 private:
     platform::HttpClient &m_http;
     QUrl m_folder;
-    QHash<QString, QByteArray> m_tiles;
+    QHash<QString, QByteArray> m_pictures;
     QSet<QString> m_asked;
     int m_revision = 0;
 };

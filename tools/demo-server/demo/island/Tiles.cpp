@@ -79,8 +79,37 @@ QByteArray mapTile(int zoom, int x, int y)
     return bytes;
 }
 
+QByteArray avatar(const QString &name)
+{
+    QImage image(96, 96, QImage::Format_RGB32);
+    const QColor colours[] = {QColor(0x1c, 0x5a, 0x96), QColor(0xb4, 0x49, 0x1a),
+                              QColor(0x2b, 0x70, 0x34), QColor(0x7b, 0x3f, 0xa0)};
+    image.fill(colours[qHash(name) % std::size(colours)]);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xf4, 0xb8, 0x40));
+    painter.drawEllipse(QPointF(48, 40), 18, 18);
+    painter.setBrush(QColor(255, 255, 255, 200));
+    QPainterPath wave;
+    wave.moveTo(0, 70);
+    wave.cubicTo(24, 58, 48, 82, 96, 66);
+    wave.lineTo(96, 96);
+    wave.lineTo(0, 96);
+    painter.drawPath(wave);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
 void publishTiles(DemoServer &server)
 {
+    server.addPage(u"/icons/*"_s, [](const Query &query) {
+        return Page{"image/png", avatar(query.path)};
+    });
     server.addPage(u"/tiles/*"_s, [](const Query &query) {
         QString name = query.path.mid(u"/tiles/"_s.size());
         const bool png = name.endsWith(u".png"_s);

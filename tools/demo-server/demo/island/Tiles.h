@@ -10,7 +10,10 @@ class DemoServer;
 /// the grid is all sea. A pure function of its numbers.
 QByteArray mapTile(int zoom, int x, int y);
 
-/// Serves them at /tiles/zoom/x/y.png.
+/// A profile picture of the social network, different by name.
+QByteArray avatar(const QString &name);
+
+/// Serves them at /tiles/zoom/x/y.png and /icons/name.png.
 void publishTiles(DemoServer &server);
 
 } // namespace demo
