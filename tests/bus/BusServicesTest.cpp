@@ -37,7 +37,20 @@ protected:
 TEST_F(BusServicesTest, AFirstStartStoresAndReadsTheTimetableTheStopsAndTheRoutes)
 {
     clock.setNow(support::at("2026-12-29 23:50:00"));
+    auto &refreshed = watch<DataRefreshedEvent>();
     EXPECT_TRUE(start());
+
+    // The feeds' steps of the refresh chain, each answered by its page.
+    QList<Data> steps;
+    for (const auto &event : refreshed) {
+        if (event.dataName >= DATA_CONNEXXION_028_1 && event.dataName <= DATA_WEERSVOORSPELLING)
+            steps.append(event.dataName);
+    }
+    EXPECT_THAT(steps,
+                ElementsAre(DATA_CONNEXXION_VERTREKTIJDEN_TRUNCATED, DATA_CONNEXXION_029_1,
+                            DATA_CONNEXXION_029_2, DATA_WEERSVOORSPELLING, DATA_VORLAHOPPER));
+    for (const char *page : {"/weerengetij/", "/reisinformatie/haltes/"})
+        EXPECT_THAT(server.calls(page), SizeIs(1)) << page;
 
     const auto pages = server.calls("/dienstregeling/*");
     ASSERT_EQ(pages.size(), 2);

@@ -1,3 +1,4 @@
+#include "messages/bus/ConnexxionGetTimeTableEvent.h"
 #include "models/bus/VorlaHopper.h"
 #include "support/SyncTest.h"
 #include "views/bus/VorlaHopperMapMediator.h"
@@ -24,6 +25,17 @@ protected:
     /// The marker's side, in logical pixels.
     double markerSize() { return find("halte_Vuurtoren")->width(); }
 };
+
+TEST_F(StopMapTest, TheMainMenusBusButtonOpensItAndReadsTheDepartures)
+{
+    launch();
+    goTo(Section::VIEW_MAINMENU);
+    auto &asked = watch<ConnexxionVertrektijdGetAllEvent>();
+    tap("btnAfbeelding");
+    EXPECT_EQ(screen(), "VorlaHopperMapView");
+    EXPECT_THAT(asked, SizeIs(2));
+    EXPECT_EQ(findAll("halte_Kooiburen").size(), 1);
+}
 
 TEST_F(StopMapTest, ZoomsThroughTheThreeMarkerSizes)
 {

@@ -15,7 +15,7 @@ FooterBar {
         objectName: "btnZoomIn"
         iconName: "zoom_in"
         text: "Inzoomen"
-        implicitHeight: Theme.duByClass(110, 150, 170)
+        implicitHeight: Theme.duByClass(110, 150, 250)
         Layout.fillWidth: true
         Layout.preferredWidth: 1
 
@@ -27,7 +27,7 @@ FooterBar {
         enabled: root.zoomOutEnabled
         iconName: "zoom_out"
         text: "Uitzoomen"
-        implicitHeight: Theme.duByClass(110, 150, 170)
+        implicitHeight: Theme.duByClass(110, 150, 250)
         Layout.fillWidth: true
         Layout.preferredWidth: 1
 
