@@ -77,6 +77,17 @@ TEST_F(BusServicesTest, AFirstStartStoresAndReadsTheTimetableTheStopsAndTheRoute
     EXPECT_EQ(departures("28900020", "1"), "10:19 (10:49, 11:19, 11:49)");
 }
 
+TEST_F(BusServicesTest, AStartWithoutARefreshReadsTheStoredDepartures)
+{
+    install();
+    EXPECT_THAT(model().connexxionDienstregeling0291Collection.rows(), IsEmpty());
+    EXPECT_TRUE(start());
+    EXPECT_THAT(server.calls("/dienstregeling/*"), IsEmpty());
+    EXPECT_THAT(model().connexxionDienstregeling0291Collection.rows(), Not(IsEmpty()));
+    EXPECT_THAT(model().connexxionDienstregeling0292Collection.rows(), Not(IsEmpty()));
+    EXPECT_EQ(model().vorlaHopperHaltes.rows().size(), 10);
+}
+
 TEST_F(BusServicesTest, TheDepartureChainsFollowTheirLineAndDirection)
 {
     install();

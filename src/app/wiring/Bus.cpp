@@ -24,6 +24,7 @@ void ContextMain::wireBus()
     m_commands.mapSignal<ConnexxionVertrektijdTruncateTableSignal, ConnexxionVertrektijdTruncateTableCommand>();
     m_commands.mapEvent<ConnexxionGetTimeTableEvent, ConnexxionGetTimeTableCommand>();
     m_commands.mapEvent<ConnexxionVertrektijdGetAllEvent, ConnexxionVertrektijdGetAllCommand>();
+    m_commands.mapEvent<ApplicationInitializedEvent, ConnexxionVertrektijdenAfterStartCommand>();
     m_commands.mapSignal<VorlaHopperReadBusstopsSignal, VorlaHopperReadBusstopsCommand>();
     m_commands.mapSignal<VorlaHopperReloadSignal, VorlaHopperReloadCommand>();
     // clang-format on

@@ -1,7 +1,6 @@
 #include "services/bus/ConnexxionService.h"
 
 #include "messages/bus/ConnexxionGetTimeTableEvent.h"
-#include "messages/shell/ApplicationEvents.h"
 #include "messages/sync/DataEvents.h"
 #include "models/ApplicationModel.h"
 #include "models/Configuration.h"
@@ -42,10 +41,6 @@ ConnexxionService::ConnexxionService(framework::Injector &injector)
                             .dataName = DATA_CONNEXXION_VERTREKTIJDEN,
                         })
 {
-    // The bus-stop list shows next departures from the first screen on, not only after the map.
-    listen<ApplicationInitializedEvent>([this](const auto &) {
-        localVertrektijdGetAll(B::BUSLIJN_CODE_29_CODE, B::BUSLIJN_RICHTING_1_CODE);
-    });
 }
 
 void ConnexxionService::getTimeTable(const QString &buslijn, const QString &datum,
