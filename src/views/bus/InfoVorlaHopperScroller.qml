@@ -39,7 +39,8 @@ Flickable {
                 id: route
 
                 x: Theme.margin * 2
-                y: parent.height / 2 - height / 2
+                // The pins stand on the line; both together sit in the middle.
+                y: (parent.height + Theme.duByClass(60, 70, 90)) / 2 - height / 2
                 width: parent.width - 4 * Theme.margin
                 height: Theme.byClass(4, 5, 7)
                 radius: height / 2
