@@ -76,6 +76,16 @@ QtObject {
         // Bus
 
         // Weather and information
+        "LabelHoofdtekstWeersvoorspelling": { size: [12, 14, 19] },
+        "WeerTitel": { size: [17, 20, 28], weight: Font.Bold, color: deepSea },
+        "WeerSubTitel": { size: [11, 12, 16], color: mutedInk },
+        "WeerKop": { size: [11, 13, 18], weight: Font.DemiBold, color: deepSea },
+        "WeerAanduiding": { size: [10, 12, 16], color: mutedInk },
+        "WeerWaarde": { size: [11, 13, 18], weight: Font.DemiBold },
+        "TweetNaam": { size: [12, 13, 18], weight: Font.Bold },
+        "TweetGebruiker": { size: [11, 12, 16], weight: Font.DemiBold, color: mutedInk },
+        "TweetTijd": { size: [11, 12, 16], color: mutedInk },
+        "TweetTekst": { size: [12, 13, 18] },
     })
 
     // Layout numbers are given for 480 dpi: a design unit is a third of a logical pixel.

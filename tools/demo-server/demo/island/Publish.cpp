@@ -1,7 +1,9 @@
 #include "demo/island/Publish.h"
 
 #include "demo/DemoServer.h"
+#include "demo/island/Feeds.h"
 #include "demo/island/Island.h"
+#include "demo/island/Tiles.h"
 
 using namespace Qt::StringLiterals;
 
@@ -143,6 +145,8 @@ void publish(Island &island, DemoServer &server)
     publishMedia(island, server);
     publishLinkedFiles(island, server);
     acceptReports(island, server);
+    publishFeeds(server, [&island] { return island.now(); });
+    publishTiles(server);
 }
 
 } // namespace demo
