@@ -1,0 +1,363 @@
+#include "messages/content/ContentEvents.h"
+#include "messages/reference/DeelnemerEvents.h"
+#include "messages/search/SearchEvents.h"
+#include "messages/sync/DataEvents.h"
+#include "models/content/KindCollections.h"
+#include "models/filter/FilterManager.h"
+#include "support/SyncTest.h"
+#include "vo/reference/DeelnemerVO.h"
+
+#include <QQuickWindow>
+#include <QTest>
+
+using namespace kelvaro;
+using namespace testing;
+
+namespace {
+
+class ListScreenTest : public support::IslandUiTest
+{
+protected:
+    ListScreenTest() { sensor.setPosition({{53.40, 5.20}}); }
+
+    void openMenu()
+    {
+        launch();
+        // The device's first position.
+        advance(std::chrono::seconds(1));
+        goTo(Section::VIEW_MAINMENU);
+    }
+
+    /// A category tile, then its list, to which the selection screens would lead.
+    void openList(const QString &tile, Section list)
+    {
+        openMenu();
+        tap(tile);
+        goTo(list);
+    }
+
+    /// The sections asked for from now on.
+    std::vector<Section> &watchSections()
+    {
+        const auto seen = std::make_shared<std::vector<Section>>();
+        m_sections.push_back(get<GoToSectionSignal>().listen([seen](Section section, bool forward) {
+            EXPECT_TRUE(forward);
+            seen->push_back(section);
+        }));
+        return *seen;
+    }
+
+    QStringList titlesOf(const ContentCollection &collection)
+    {
+        QStringList titles;
+        for (const auto &row : collection.rows())
+            titles.append(row->titel.trimmed());
+        return titles;
+    }
+
+    QString mediatorProperty(const char *name)
+    {
+        return find(screen())->property("mediator").value<QObject *>()->property(name).toString();
+    }
+
+private:
+    std::vector<framework::Subscription> m_sections;
+};
+
+struct Kind
+{
+    const char *tile;
+    Section list;
+    const char *view;
+    ContentCollection &(*collection)(ApplicationModel &);
+};
+
+TEST_F(ListScreenTest, EachKindListsTheRowsOfItsCollectionByRanking)
+{
+    const Kind kinds[] = {
+        {"btnOvernachten", Section::VIEW_OVERNACHTEN, "ContentOvernachtenListView",
+         [](ApplicationModel &m) -> ContentCollection & { return m.contentOvernachtenCollection; }},
+        {"btnEtenEnDrinken", Section::VIEW_ETEN_EN_DRINKEN, "ContentEtenEnDrinkenListView",
+         [](ApplicationModel &m) -> ContentCollection & {
+             return m.contentEtenEnDrinkenCollection;
+         }},
+        {"btnBedrijven", Section::VIEW_BEDRIJVEN, "ContentBedrijvenListView",
+         [](ApplicationModel &m) -> ContentCollection & { return m.contentBedrijvenCollection; }},
+        {"btnWinkelen", Section::VIEW_WINKELEN, "ContentWinkelenListView",
+         [](ApplicationModel &m) -> ContentCollection & { return m.contentWinkelenCollection; }},
+        {"btnWatTeDoen", Section::VIEW_ACTIVITEITEN, "ContentActiviteitenListView",
+         [](ApplicationModel &m) -> ContentCollection & {
+             return m.contentActiviteitenCollection;
+         }},
+        {"btnHulpdiensten", Section::VIEW_HULPDIENSTEN, "ContentHulpdienstenListView",
+         [](ApplicationModel &m) -> ContentCollection & {
+             return m.contentHulpdienstenCollection;
+         }},
+        {"btnOverVorla", Section::VIEW_OVER_VORLA, "ContentOverVorlaListView",
+         [](ApplicationModel &m) -> ContentCollection & { return m.contentOverVorlaCollection; }},
+    };
+    openMenu();
+    for (const Kind &kind : kinds) {
+        tap(kind.tile);
+        const auto &filtered = watch<ContentFilteredEvent>();
+        goTo(kind.list);
+        ASSERT_EQ(screen(), kind.view);
+        const ContentCollection &collection = kind.collection(model());
+        ASSERT_GT(collection.aantal(), 3) << kind.view;
+        EXPECT_TRUE(std::ranges::is_sorted(collection.rows(), std::greater(),
+                                           [](const auto &row) { return row->ranking; }));
+        const QStringList shown = textOfEach("titelField");
+        ASSERT_THAT(shown, Not(IsEmpty()));
+        EXPECT_EQ(shown, titlesOf(collection).mid(0, shown.size())) << kind.view;
+        EXPECT_EQ(mediatorProperty("itemRenderer"), "PhoneHiResContentRenderer");
+        EXPECT_TRUE(shows("btnFilter"));
+        ASSERT_THAT(filtered, Not(IsEmpty()));
+        EXPECT_EQ(filtered.back().collection, &collection);
+        goTo(Section::VIEW_MAINMENU);
+    }
+}
+
+TEST_F(ListScreenTest, RowsAreReusedAndTheirThumbnailsDecodedAtTheBoxSize)
+{
+    openList("btnOvernachten", Section::VIEW_OVERNACHTEN);
+    QQuickItem *list = find("list");
+    EXPECT_TRUE(list->property("reuseItems").toBool());
+    const auto pictures = findAll("list/image");
+    ASSERT_THAT(pictures, Not(IsEmpty()));
+    for (QQuickItem *picture : pictures)
+        EXPECT_TRUE(picture->property("ready").toBool());
+
+    const int rows = model().contentOvernachtenCollection.aantal();
+    const auto made = [list] {
+        return list->property("contentItem").value<QQuickItem *>()->childItems().size();
+    };
+    drag("list", {0, -400});
+    const auto before = made();
+    for (int drags = 0; drags < 6; ++drags)
+        drag("list", {0, -400});
+    EXPECT_LT(made(), rows);
+    EXPECT_LE(made(), before + 2) << rows;
+    EXPECT_EQ(textOfEach("titelField").last(),
+              titlesOf(model().contentOvernachtenCollection).last());
+}
+
+TEST_F(ListScreenTest, ATapOnARowOpensItsListing)
+{
+    openList("btnEtenEnDrinken", Section::VIEW_ETEN_EN_DRINKEN);
+    const auto &sections = watchSections();
+    const auto second = model().contentEtenEnDrinkenCollection.rows().at(1);
+    tapText(second->titel.trimmed());
+    EXPECT_EQ(model().huidigeGeselecteerdeContent, second);
+    EXPECT_EQ(model().contentEtenEnDrinkenCollection.huidige(), second);
+    EXPECT_THAT(sections, ElementsAre(Section::VIEW_DETAIL_CONTENT_ETEN_EN_DRINKEN));
+}
+
+TEST_F(ListScreenTest, OnlyATapOnAJoinedRowActs)
+{
+    openList("btnBedrijven", Section::VIEW_BEDRIJVEN);
+    ContentBedrijvenCollection &bedrijven = model().contentBedrijvenCollection;
+    const auto &sections = watchSections();
+
+    // The general read has put its rows in; the kind's own read has not joined them yet.
+    auto general = std::make_shared<ContentVO>();
+    general->titel = "Nog niet samengevoegd";
+    bedrijven.replaceRows({general});
+    settle();
+    tapText("Nog niet samengevoegd");
+    EXPECT_THAT(sections, IsEmpty());
+    EXPECT_NE(model().huidigeGeselecteerdeContent, general);
+}
+
+TEST_F(ListScreenTest, ATapBesideTheRowsDoesNothing)
+{
+    openMenu();
+    tap("btnTaxi");
+    const auto &asked = watch<DeelnemerGetByIDEvent>();
+    const auto &sections = watchSections();
+    tapText(model().contentOverVorlaCollection.rows().first()->titel.trimmed());
+    ASSERT_THAT(asked, SizeIs(1));
+
+    // Below the last row, with the first one still selected.
+    QQuickItem *list = find("list");
+    ASSERT_LT(list->property("contentHeight").toReal(), list->height() - 50);
+    const QPointF below = list->mapToScene({list->width() / 2, list->height() - 20});
+    QTest::mouseClick(&window(), Qt::LeftButton, {}, below.toPoint());
+    settle();
+    EXPECT_THAT(asked, SizeIs(1));
+    EXPECT_THAT(links.opened, SizeIs(1));
+    EXPECT_THAT(sections, IsEmpty());
+}
+
+TEST_F(ListScreenTest, TheDefibrillatorsShowTheirDistanceNearestFirstWithoutTheFilterButton)
+{
+    openMenu();
+    tap("btnAED");
+    ASSERT_EQ(screen(), "ContentHulpdienstenListView");
+    EXPECT_EQ(mediatorProperty("itemRenderer"), "PhoneHiResContentHulpdienstenAEDRenderer");
+    EXPECT_FALSE(shows("btnFilter"));
+    EXPECT_TRUE(shows("btnSearch"));
+    const auto &rows = model().contentHulpdienstenCollection.rows();
+    EXPECT_TRUE(std::ranges::is_sorted(
+        rows, {}, [](const auto &row) { return row->afstand_vanaf_huidige_positie; }));
+    QStringList distances;
+    for (const auto &row : rows)
+        distances.append(row->afstandLabel());
+    EXPECT_EQ(textOfEach("afstandField"), distances);
+    for (const QString &distance : distances)
+        EXPECT_TRUE(distance.endsWith(" m") || distance.endsWith(" km")) << distance.toStdString();
+}
+
+TEST_F(ListScreenTest, ATaxiRowCallsItsParticipantAndOpensNothing)
+{
+    openMenu();
+    tap("btnTaxi");
+    ASSERT_EQ(screen(), "ContentOverVorlaListView");
+    EXPECT_EQ(mediatorProperty("itemRenderer"), "PhoneHiResTaxiRenderer");
+    EXPECT_FALSE(shows("btnFilter"));
+    const auto &sections = watchSections();
+    const auto &taxis = model().contentOverVorlaCollection.rows();
+    ASSERT_THAT(taxis, SizeIs(3));
+
+    for (const auto &taxi : taxis) {
+        const auto deelnemer = island->record("deelnemer", taxi->deelnemer_id);
+        const QString contact = deelnemer.value("telefoon_contact").toString();
+        const QString number = contact.isEmpty() ? deelnemer.value("telefoon").toString() : contact;
+        links.opened.clear();
+        tapText(taxi->titel.trimmed());
+        if (number.isEmpty())
+            EXPECT_THAT(links.opened, IsEmpty()) << taxi->content_id;
+        else
+            EXPECT_THAT(links.opened, ElementsAre(QUrl("tel:" + number))) << taxi->content_id;
+    }
+    EXPECT_THAT(sections, IsEmpty());
+}
+
+TEST_F(ListScreenTest, ATaxiRowTakesOnlyTheAnswerToItsOwnRequest)
+{
+    openMenu();
+    tap("btnTaxi");
+    const auto taxi = model().contentOverVorlaCollection.rows().first();
+    auto other = std::make_shared<DeelnemerVO>();
+    other->deelnemer_id = taxi->deelnemer_id + 1000;
+    other->telefoon = "0222-999999";
+
+    // An answer that another screen asked for, before and while this one waits.
+    dispatch(DeelnemerLoadedEvent{other});
+    const auto &asked = watch<DeelnemerGetByIDEvent>();
+    model().huidigeGeselecteerdeContent = nullptr;
+    QQuickItem *row = findAll("titelField").first();
+    QTest::mouseClick(&window(), Qt::LeftButton, {}, row->mapToScene({5, 5}).toPoint());
+    dispatch(DeelnemerLoadedEvent{other});
+    settle();
+    ASSERT_THAT(asked, SizeIs(1));
+    EXPECT_EQ(asked[0].deelnemer_id, taxi->deelnemer_id);
+    EXPECT_THAT(links.opened, Each(Not(QUrl("tel:0222-999999"))));
+    EXPECT_THAT(links.opened, SizeIs(1));
+}
+
+TEST_F(ListScreenTest, TheViewMenuAsksForAnUpdateOrTheSelection)
+{
+    openList("btnWinkelen", Section::VIEW_WINKELEN);
+    const auto &updates = watch<UpdateDatabaseEvent>();
+    const auto &totals = watch<ContentGetAllEvent>();
+    const auto &sections = watchSections();
+    EXPECT_FALSE(shows("viewMenu"));
+    press(Qt::Key_F10);
+    EXPECT_EQ(texts("viewMenu"), QStringList({"Vernieuwen", "Filteren"}));
+    tap("btnUpdateDatabase");
+    EXPECT_THAT(updates, SizeIs(1));
+    EXPECT_FALSE(shows("viewMenu"));
+
+    longPress("actionBar");
+    tap("btnMenuFilter");
+    EXPECT_THAT(totals, SizeIs(1));
+    EXPECT_THAT(sections, ElementsAre(Section::VIEW_CONTENT_SELECTIE_CATEGORIE));
+    tap("btnFilter");
+    EXPECT_THAT(totals, SizeIs(2));
+    EXPECT_THAT(sections, SizeIs(2));
+}
+
+TEST_F(ListScreenTest, BackGoesHomeUnlessASubcategoryWasChosen)
+{
+    openList("btnWatTeDoen", Section::VIEW_ACTIVITEITEN);
+    const auto &backs = watch<GoBackEvent>();
+    back();
+    EXPECT_EQ(screen(), "MainMenuView");
+    EXPECT_THAT(backs, IsEmpty());
+
+    tap("btnAED");
+    back();
+    EXPECT_EQ(screen(), "MainMenuView");
+    ASSERT_THAT(backs, SizeIs(1));
+    EXPECT_FALSE(backs[0].exit_application);
+}
+
+TEST_F(ListScreenTest, OnlyTheKindsOwnLoadRefillsTheList)
+{
+    openList("btnOverVorla", Section::VIEW_OVER_VORLA);
+    const auto &filtered = watch<ContentFilteredEvent>();
+    dispatch(DataLoadedEvent{Data::DATA_CONTENT_OVERNACHTEN});
+    settle();
+    EXPECT_THAT(filtered, IsEmpty());
+    dispatch(DataLoadedEvent{Data::DATA_CONTENT_OVER_VORLA});
+    settle();
+    ASSERT_THAT(filtered, SizeIs(1));
+    EXPECT_EQ(filtered[0].hoofdcategorie_code, "OVER_VORLA");
+}
+
+TEST_F(ListScreenTest, AnEmptyListOfLastMinutesSaysSoUntilTheDeviceTurns)
+{
+    openList("btnOvernachten", Section::VIEW_OVERNACHTEN);
+    model().filterManager.contentOvernachtenFilter.setLastMinute(JA);
+    model().contentOvernachtenCollection.removeAll();
+    goTo(Section::VIEW_OVERNACHTEN);
+    EXPECT_EQ(mediatorProperty("itemRenderer"), "PhoneHiResContentLastMinuteRenderer");
+    EXPECT_TRUE(shows("PopupNoLastMinutesView/lbl1"));
+    screenshot("no-last-minutes");
+    rotate();
+    EXPECT_FALSE(shows("PopupNoLastMinutesView"));
+}
+
+TEST_F(ListScreenTest, ASearchWithinTheKindShowsItsHitsOrGoesBackToTheList)
+{
+    openList("btnEtenEnDrinken", Section::VIEW_ETEN_EN_DRINKEN);
+    ContentEtenEnDrinkenCollection &eten = model().contentEtenEnDrinkenCollection;
+    const auto hit = eten.rows().last();
+    eten.replaceRows({hit});
+    const auto &hidden = watch<HideProgressEvent>();
+    const auto &nothing = watch<ShowNietsGevondenEvent>();
+    const auto &sections = watchSections();
+    dispatch(ContentShowSearchResultsEvent{});
+    settle();
+    EXPECT_THAT(hidden, SizeIs(1));
+    EXPECT_EQ(textOfEach("titelField"), QStringList{hit->titel.trimmed()});
+
+    eten.replaceRows({});
+    const auto &reloads = watch<ContentReloadEvent>();
+    dispatch(ContentShowSearchResultsEvent{});
+    settle();
+    ASSERT_THAT(nothing, SizeIs(1));
+    EXPECT_FALSE(nothing[0].alle_hoofdcategorieen);
+    EXPECT_THAT(reloads, SizeIs(1));
+    EXPECT_THAT(sections, ElementsAre(Section::VIEW_ETEN_EN_DRINKEN));
+    EXPECT_GT(eten.aantal(), 1);
+}
+
+TEST_F(ListScreenTest, ServerTextIsShownAsItStands)
+{
+    openList("btnOvernachten", Section::VIEW_OVERNACHTEN);
+    ContentOvernachtenCollection &overnachten = model().contentOvernachtenCollection;
+    overnachten.source().first()->titel = "<b>Vet</b> &amp; zo";
+    overnachten.source().first()->omschrijving_kort_1 = QString();
+    overnachten.refresh();
+    settle();
+    QQuickItem *title = findAll("titelField").first();
+    EXPECT_EQ(title->property("text").toString(), "<b>Vet</b> &amp; zo");
+    EXPECT_EQ(title->property("textFormat").toInt(), Qt::PlainText);
+    // An absent short text leaves its line out.
+    for (const QString &shown : texts("list"))
+        EXPECT_FALSE(shown.isEmpty() || shown.contains("undefined") || shown == "null")
+            << shown.toStdString();
+}
+
+} // namespace
