@@ -160,12 +160,13 @@ Item {
         width: Theme.du(row.continueWidth)
         height: Theme.du(row.continueHeight)
 
+        // The glyph has room around its arrow, so it may be larger than the box.
         Icon {
             objectName: "imageContinue"
             anchors.centerIn: parent
             color: Theme.sea
             name: "chevron_right"
-            size: Math.min(parent.width, parent.height) * 1.4
+            size: Math.min(parent.height, 2 * parent.width)
         }
     }
 
