@@ -65,11 +65,6 @@ StandIns::StandIns(framework::Injector &injector)
     : Actor(injector)
 {
     // clang-format off
-    // Home
-    on<ContentSpecifiekRefreshSignal>(DataRefreshedEvent{DATA_CONTENT_COLLAGE_ID}, "COLLAGE");
-    on<CollageGetNextPicturesSignal>(DataRefreshedEvent{DATA_CONTENT_COLLAGE});
-    on<CollageFotoReloadSignal>(DataLoadedEvent{DATA_CONTENT_COLLAGE});
-
     // Agenda
     on<ContentSpecifiekRefreshSignal>(DataRefreshedEvent{DATA_CONTENT_AGENDA}, "AGENDA");
 

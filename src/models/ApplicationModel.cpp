@@ -1,6 +1,7 @@
 #include "models/ApplicationModel.h"
 
 #include "messages/shell/ApplicationEvents.h"
+#include "models/content/KindCollections.h"
 #include "models/filter/FilterManager.h"
 #include "models/shell/DeviceManager.h"
 #include "models/shell/OperatingSystemChecker.h"
@@ -58,6 +59,25 @@ bool ApplicationModel::databaseReady() const
 ContentFilter *ApplicationModel::currentContentFilter() const
 {
     return filterManager.getFilter(huidigeHoofdcategorie);
+}
+
+ContentCollection *ApplicationModel::getCollectionByHoofdCategorie(const QString &code) const
+{
+    using namespace Constants;
+    const std::pair<QLatin1String, ContentCollection *> collections[] = {
+        {HOOFDCATEGORIE_CONTENT_OVERNACHTEN, &contentOvernachtenCollection},
+        {HOOFDCATEGORIE_CONTENT_ETEN_EN_DRINKEN, &contentEtenEnDrinkenCollection},
+        {HOOFDCATEGORIE_CONTENT_BEDRIJVEN, &contentBedrijvenCollection},
+        {HOOFDCATEGORIE_CONTENT_WINKELEN, &contentWinkelenCollection},
+        {HOOFDCATEGORIE_CONTENT_ACTIVITEITEN, &contentActiviteitenCollection},
+        {HOOFDCATEGORIE_CONTENT_HULPDIENSTEN, &contentHulpdienstenCollection},
+        {HOOFDCATEGORIE_CONTENT_OVER_VORLA, &contentOverVorlaCollection},
+    };
+    for (const auto &[known, collection] : collections) {
+        if (code == known)
+            return collection;
+    }
+    return nullptr;
 }
 
 void ApplicationModel::refreshDataFromServer()

@@ -163,6 +163,8 @@ public:
     ContentHulpdienstenCollection &contentHulpdienstenCollection =
         inject<ContentHulpdienstenCollection>();
     ContentOverVorlaCollection &contentOverVorlaCollection = inject<ContentOverVorlaCollection>();
+    /// The collection of a kind's code; none for another code.
+    ContentCollection *getCollectionByHoofdCategorie(const QString &code) const;
 
     // Filters and search
     ContentStandaardFilterCollection &contentStandaardFilterCollection =

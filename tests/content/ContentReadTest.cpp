@@ -142,6 +142,12 @@ TEST_F(ContentReadTest, EveryKindFindsAWordAndReadsItsHitsById)
     dispatch(ContentSpecifiekGetBySearchArgumentEvent{"WINKELEN", "%zeppelin%"});
     settle();
     EXPECT_FALSE(searched.back().arrayOfIds.has_value());
+    // No argument is no search, although many listings have an empty film address.
+    for (const QString &none : {QString(), QString("")}) {
+        dispatch(ContentSpecifiekGetBySearchArgumentEvent{"OVERNACHTEN", none});
+        settle();
+        EXPECT_FALSE(searched.back().arrayOfIds.has_value());
+    }
     // A word of a sub-classification's name is enough.
     dispatch(ContentSpecifiekGetBySearchArgumentEvent{"OVERNACHTEN", "%tot 4 personen%"});
     settle();
@@ -267,17 +273,31 @@ TEST_F(ContentReadTest, OneListingsPicturesAndFragmentNameTheirListing)
     EXPECT_THAT(pictures, SizeIs(5));
 }
 
+TEST_F(ContentReadTest, AReloadWithoutAFilterDoesNothing)
+{
+    const auto &filtered = watch<ContentFilteredEvent>();
+    const auto &loaded = watch<DataLoadedEvent>();
+    dispatch(ContentReloadEvent{"OVERNACHTEN", nullptr});
+    dispatch(ContentReloadEvent{"ZOEKRESULTATEN", nullptr});
+    settle();
+    EXPECT_THAT(filtered, IsEmpty());
+    EXPECT_THAT(loaded, IsEmpty());
+}
+
 TEST_F(ContentReadTest, TheQrCodeFindsOnlyItsOwnListing)
 {
     const auto &found = watch<VermeldingQrCodeLoadedEvent>();
     dispatch(ContentGetByQrCodeEvent{"CULINAIR-KOTTER", 1201});
     dispatch(ContentGetByQrCodeEvent{"culinair-kotter", 1201});
     dispatch(ContentGetByQrCodeEvent{{}, 1201});
+    // 1602 has no code of its own.
+    dispatch(ContentGetByQrCodeEvent{"", 1602});
+    dispatch(ContentGetByQrCodeEvent{{}, 1602});
     settle();
-    ASSERT_THAT(found, SizeIs(3));
+    ASSERT_THAT(found, SizeIs(5));
     EXPECT_EQ(found[0].content->content_id, 1201u);
-    EXPECT_EQ(found[1].content, nullptr);
-    EXPECT_EQ(found[2].content, nullptr);
+    for (int other = 1; other < 5; ++other)
+        EXPECT_EQ(found[other].content, nullptr) << other;
 }
 
 TEST_F(ContentReadTest, TheReadOfAllListingsRanksThemByNearness)

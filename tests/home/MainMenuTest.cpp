@@ -1,8 +1,12 @@
 #include "messages/content/ContentEvents.h"
 #include "messages/shell/ApplicationEvents.h"
 #include "messages/shell/Navigation.h"
+#include "messages/sync/DataEvents.h"
+#include "models/content/KindCollections.h"
 #include "models/filter/FilterManager.h"
 #include "support/SyncTest.h"
+#include "views/home/MainMenuMediator.h"
+#include "views/shell/ViewHost.h"
 #include "vo/reference/CategorieVO.h"
 #include "vo/reference/PlaatsVO.h"
 
@@ -99,6 +103,48 @@ TEST_F(MainMenuTest, TheShortcutsNarrowTheirCategory)
     for (const auto &call : server.calls("ApplicatieService.saveAnalyticsInfo"))
         labels.append(call.arguments.value(2).toString());
     EXPECT_THAT(labels, IsSupersetOf({"Snelknop-TAXI", "Snelknop-AED"}));
+}
+
+TEST_F(MainMenuTest, AFixedListingOpensOnceItsOwnKindHasBeenRead)
+{
+    openMenu();
+    probe();
+    auto *menu = qobject_cast<MainMenuMediator *>(get<ViewHost>().currentMediator());
+    ASSERT_TRUE(menu);
+    const auto &backButtons = watch<ChangeBackButtonEvent>();
+    const auto &usage = watch<AnalyticsInfoSaveEvent>();
+
+    menu->activate("btnTelefoonboek");
+    dispatch(DataLoadedEvent{Data::DATA_LOKATIE});
+    EXPECT_FALSE(model().huidigeGeselecteerdeContent);
+    EXPECT_THAT(backButtons, IsEmpty());
+
+    settle();
+    ASSERT_TRUE(model().huidigeGeselecteerdeContent);
+    EXPECT_EQ(model().huidigeGeselecteerdeContent->content_id, 3530u);
+    EXPECT_EQ(model().contentOverVorlaCollection.huidige(), model().huidigeGeselecteerdeContent);
+    EXPECT_EQ(model().huidigeHoofdcategorie, "OVER_VORLA");
+    EXPECT_THAT(backButtons, ElementsAre(Field(&ChangeBackButtonEvent::exit, false)));
+
+    // Two quick taps: both are recorded and reload, but they wait once.
+    menu->activate("btnZuvaWebcam");
+    menu->activate("btnZuvaWebcam");
+    settle();
+    EXPECT_EQ(model().huidigeGeselecteerdeContent->content_id, 2679u);
+    EXPECT_THAT(backButtons, SizeIs(2));
+    EXPECT_EQ(std::ranges::count(usage, "Snelknop-ZUVA", &AnalyticsInfoSaveEvent::extraInfo), 2);
+}
+
+TEST_F(MainMenuTest, AFixedListingNeedsAConnection)
+{
+    openMenu();
+    server.misbehave(demo::DemoServer::probe, demo::Misbehaviour::HttpError);
+    probe();
+    const auto &usage = watch<AnalyticsInfoSaveEvent>();
+    tap("btnZuvaWebcam");
+    EXPECT_EQ(text("PopupAlertComponent/lblPopup"), ShowAlertEvent::ALERT_NO_CONNECTION);
+    EXPECT_THAT(usage, IsEmpty());
+    EXPECT_FALSE(model().huidigeGeselecteerdeContent);
 }
 
 TEST_F(MainMenuTest, TheBackKeyEndsTheApp)

@@ -5,6 +5,9 @@
 #include "models/filter/FilterManager.h"
 #include "models/search/SearchManager.h"
 #include "services/filter/ContentStandaardFilterService.h"
+#include "views/filter/ContentSelectieDatumsMediator.h"
+#include "views/filter/ContentSelectieMediators.h"
+#include "views/filter/PopupSelectDateMediator.h"
 
 namespace kelvaro {
 
@@ -33,6 +36,22 @@ void ContextMain::wireFilter()
     m_commands.mapSignal<ContentStandaardFilterReloadSignal, ContentStandaardFilterReloadCommand>();
     m_commands.mapSignal<ContentStandaardFilterDataDeleteCheckSignal,
                          ContentStandaardFilterDataDeleteCheckCommand>();
+
+    using enum Section;
+    mapScreen<ContentSelectieCategorieMediator>(VIEW_CONTENT_SELECTIE_CATEGORIE,
+                                                "ContentSelectieCategorieView");
+    mapScreen<ContentSelectieIndelingMediator>(VIEW_CONTENT_SELECTIE_INDELING,
+                                               "ContentSelectieIndelingView");
+    mapScreen<ContentSelectieSubIndelingMediator>(VIEW_CONTENT_SELECTIE_SUBINDELING,
+                                                  "ContentSelectieSubIndelingView");
+    mapScreen<ContentSelectieLokatieMediator>(VIEW_CONTENT_SELECTIE_LOKATIE,
+                                              "ContentSelectieLokatieView");
+    mapScreen<ContentSelectiePeriodeMediator>(VIEW_CONTENT_SELECTIE_PERIODE,
+                                              "ContentSelectiePeriodeView");
+    mapScreen<ContentSelectieDatumsMediator>(VIEW_CONTENT_SELECTIE_DATUMS,
+                                             "ContentSelectieDatumsView");
+    mapPopup<PopupSelectDateVanafMediator>("PopupSelectDateView");
+    mapPopup<PopupSelectDateTotEnMetMediator>("PopupSelectDateView");
 }
 
 } // namespace kelvaro

@@ -2,6 +2,7 @@
 
 #include "messages/Constants.h"
 #include "services/content/KindServices.h"
+#include "services/home/ContentCollageService.h"
 
 namespace kelvaro {
 
@@ -37,6 +38,10 @@ void ContentCommand::setService(const QString &code)
         {HOOFDCATEGORIE_CONTENT_HULPDIENSTEN,
          [](framework::Injector &i) -> IContentService & {
              return i.get<ContentHulpdienstenService>();
+         }},
+        {HOOFDCATEGORIE_CONTENT_COLLAGE,
+         [](framework::Injector &i) -> IContentService & {
+             return i.get<ContentCollageService>();
          }},
     };
     service = nullptr;

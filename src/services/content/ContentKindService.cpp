@@ -130,7 +130,8 @@ void ContentKindService::localSpecifiekGetBySearchArgument(const QString &argume
     const QString text = statement(u"KindGetBySearchArgument"_s)
                              .arg(m_descriptor.table.destination.table, m_descriptor.searchColumns);
     m_kind.gateway().execute<FoundContentVO>(
-        text, {{u"search_argument"_s, argument.isNull() ? u""_s : argument}},
+        // No argument finds nothing, not every row with an empty text.
+        text, {{u"search_argument"_s, argument.isEmpty() ? QVariant() : argument}},
         [this](const record::List<FoundContentVO> &hits) {
             ContentSearchedEvent event{m_descriptor.code, {}};
             if (!hits.isEmpty())

@@ -4,7 +4,9 @@
 #include "messages/filter/FilterEvents.h"
 #include "messages/shell/ApplicationEvents.h"
 #include "messages/shell/Navigation.h"
+#include "messages/sync/DataEvents.h"
 #include "models/ApplicationModel.h"
+#include "models/content/ContentCollection.h"
 #include "models/filter/FilterManager.h"
 #include "models/home/AutomaticRefresh.h"
 #include "models/reference/CategorieCollections.h"
@@ -41,6 +43,33 @@ const CategoryTile categoryTiles[] = {
 };
 
 } // namespace
+
+/// A quick button that opens one listing with a fixed id.
+struct MainMenuMediator::FixedListing
+{
+    QLatin1String control;
+    QLatin1String code;
+    quint32 contentId;
+    Data kind;
+    Section detail;
+    QLatin1String usage;
+};
+
+const MainMenuMediator::FixedListing *MainMenuMediator::fixedListingOf(const QString &control)
+{
+    static const FixedListing listings[] = {
+        {"btnZuvaWebcam"_L1, C::HOOFDCATEGORIE_CONTENT_OVER_VORLA, 2679,
+         Data::DATA_CONTENT_OVER_VORLA, Section::VIEW_DETAIL_CONTENT_OVER_VORLA,
+         "Snelknop-ZUVA"_L1},
+        {"btnNieuws"_L1, C::HOOFDCATEGORIE_CONTENT_AGENDA, 3206, Data::DATA_CONTENT_AGENDA,
+         Section::VIEW_DETAIL_CONTENT_AGENDA, "Snelknop-NIEUWS"_L1},
+        {"btnTelefoonboek"_L1, C::HOOFDCATEGORIE_CONTENT_OVER_VORLA, 3530,
+         Data::DATA_CONTENT_OVER_VORLA, Section::VIEW_DETAIL_CONTENT_OVER_VORLA,
+         "Snelknop-TELEFOONBOEK"_L1},
+    };
+    const auto found = std::ranges::find(listings, control, &FixedListing::control);
+    return found == std::end(listings) ? nullptr : found;
+}
 
 MainMenuMediator::MainMenuMediator(framework::Injector &injector)
     : ScreenMediator(injector)
@@ -101,7 +130,9 @@ void MainMenuMediator::activate(const QString &control)
             return;
         }
     }
-    if (control == "btnAED"_L1) {
+    if (const FixedListing *listing = fixedListingOf(control)) {
+        showFixedListing(*listing);
+    } else if (control == "btnAED"_L1) {
         showShortcut(C::HOOFDCATEGORIE_CONTENT_HULPDIENSTEN, SubcategorieVO::CODE_AED, {},
                      u"Snelknop-AED"_s);
     } else if (control == "btnTaxi"_L1) {
@@ -158,6 +189,42 @@ void MainMenuMediator::showShortcut(const QString &code, QLatin1String subcatego
     dispatch(UpdateContentFilterInfoEvent{filter});
     if (const auto list = ViewManager::getPreviousSectionBasedOnSelectionView(code))
         request<GoToSectionSignal>(*list, true);
+}
+
+void MainMenuMediator::showFixedListing(const FixedListing &listing)
+{
+    if (!m_model.networkChecker.isEnabledConnection()) {
+        dispatch(ShowAlertEvent{ShowAlertEvent::ALERT_NO_CONNECTION});
+        return;
+    }
+    recordUsage(listing.usage);
+    m_model.huidigeHoofdcategorie = listing.code;
+    // Before the reload, whose answer may come at once. Listening twice still gives one call.
+    m_fixedListing = &listing;
+    listen(&MainMenuMediator::onFixedListingLoaded);
+    // The agenda keeps the period chosen earlier in the run, and without one reads everything.
+    if (listing.code == C::HOOFDCATEGORIE_CONTENT_AGENDA)
+        m_model.filterManager.contentAgendaFilter.filterNone();
+    else
+        m_model.filterManager.filterCollection(listing.code);
+}
+
+void MainMenuMediator::onFixedListingLoaded(const DataLoadedEvent &event)
+{
+    // Only the read of the listing's own kind tells that it is in memory.
+    if (!m_fixedListing || event.dataName != m_fixedListing->kind)
+        return;
+    stopListening(&MainMenuMediator::onFixedListingLoaded);
+    const FixedListing &listing = *std::exchange(m_fixedListing, nullptr);
+    ContentCollection *collection = m_model.getCollectionByHoofdCategorie(listing.code);
+    const auto found = collection ? collection->getItemByID(listing.contentId) : nullptr;
+    if (collection)
+        collection->setHuidige(found);
+    m_model.huidigeGeselecteerdeContent = found;
+    if (!found)
+        return;
+    dispatch(ChangeBackButtonEvent{.exit = false});
+    request<GoToSectionSignal>(listing.detail, true);
 }
 
 void MainMenuMediator::recordUsage(const QString &label)

@@ -7,6 +7,8 @@
 
 namespace kelvaro {
 
+struct DataLoadedEvent;
+
 /// The home screen: the category tiles, the search and special-event tiles and the quick buttons.
 /// Every showing has a new one.
 class MainMenuMediator : public kelvaro::ScreenMediator
@@ -38,6 +40,9 @@ protected:
     void onRegister() override;
 
 private:
+    struct FixedListing;
+    static const FixedListing *fixedListingOf(const QString &control);
+
     void setOrientation();
     void initTiles();
 
@@ -45,11 +50,16 @@ private:
     void showShortcut(const QString &code, QLatin1String subcategorie, QLatin1String indeling,
                       const QString &usageLabel);
     void recordUsage(const QString &label);
+    /// Reloads a listing's kind, and opens the listing once that kind has been read.
+    void showFixedListing(const FixedListing &listing);
+    void onFixedListingLoaded(const DataLoadedEvent &event);
 
     DatabaseUpdateInfoMediator *m_updateInfo;
     QVariantMap m_tilePictures;
     QVariantList m_evenementTiles;
     QString m_selectedHoofdcategorieCode;
+    /// The listing whose kind is being read; one at a time.
+    const FixedListing *m_fixedListing = nullptr;
 };
 
 } // namespace kelvaro

@@ -54,8 +54,8 @@ QtObject {
 
         // Home
         "TileLabel": { size: [10, 11, 17], weight: Font.DemiBold, color: deepSea },
-        "SplashTitle": { size: [40, 44, 72], weight: Font.Bold, color: card },
-        "SplashSubTitle": { size: [18, 20, 32], weight: Font.DemiBold, color: card },
+        "SplashTitle": { size: [40, 44, 72], weight: Font.Bold, color: card, textDropShadow: [2, 60, 0x12355B, 0.85] },
+        "SplashSubTitle": { size: [18, 20, 32], weight: Font.DemiBold, color: card, textDropShadow: [2, 60, 0x12355B, 0.85] },
         "QuickButtonLabel": { size: [8, 8, 14], weight: Font.DemiBold, color: deepSea },
 
         // Lists and detail screens
@@ -69,6 +69,13 @@ QtObject {
         "RowAfstandInfo": { size: [10, 12, 15], color: mutedInk },
 
         // Selection and search
+        "HeaderLijst": { size: [17, 19, 26], weight: Font.Bold, color: deepSea },
+        "SelectieTitel": { size: [15, 18, 22], weight: Font.Bold, color: deepSea },
+        "SelectieSubtitel": { size: [10, 14, 20], weight: Font.Bold, color: mutedInk },
+        "DatumNaam": { size: [14, 16, 22], weight: Font.DemiBold, color: mutedInk },
+        "DatumWaarde": { size: [16, 19, 26], weight: Font.Bold, color: deepSea },
+        "FilterLabel": { size: [11, 13, 18], weight: Font.DemiBold, color: deepSea },
+        "FilterLabelRemark": { size: [9, 11, 15], color: mutedInk },
 
         // Contact
 

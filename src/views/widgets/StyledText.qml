@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Kelvaro
 
@@ -20,28 +19,31 @@ Text {
     Accessible.name: text
     Accessible.role: Accessible.StaticText
 
-    Loader {
-        active: root.textStyle.textDropShadow !== undefined
-        z: -1
-
-        sourceComponent: Text {
-            readonly property CSSDropShadowFilter filter: CSSDropShadowFilter {
-                values: root.textStyle.textDropShadow ?? []
-            }
-
-            x: filter.offset.x
-            y: filter.offset.y
-            width: root.width
-            height: root.height
-            color: filter.color
-            elide: root.elide
-            font: root.font
-            horizontalAlignment: root.horizontalAlignment
-            opacity: filter.alpha
-            text: root.text
-            textFormat: Text.PlainText
-            verticalAlignment: root.verticalAlignment
-            wrapMode: root.wrapMode
+    // The shadow, for the few styles that have one. A plain child, since a Loader's component
+    // cannot be made in the context of the files that use this one.
+    Text {
+        readonly property CSSDropShadowFilter filter: CSSDropShadowFilter {
+            values: root.textStyle.textDropShadow ?? []
         }
+
+        x: filter.offset.x
+        y: filter.offset.y
+        z: -1
+        width: root.width
+        height: root.height
+        color: filter.color
+        elide: root.elide
+        font: root.font
+        fontSizeMode: root.fontSizeMode
+        horizontalAlignment: root.horizontalAlignment
+        lineHeight: root.lineHeight
+        maximumLineCount: root.maximumLineCount
+        minimumPixelSize: root.minimumPixelSize
+        opacity: filter.alpha
+        text: visible ? root.text : ""
+        textFormat: Text.PlainText
+        verticalAlignment: root.verticalAlignment
+        visible: root.textStyle.textDropShadow !== undefined
+        wrapMode: root.wrapMode
     }
 }

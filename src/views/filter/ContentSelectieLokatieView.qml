@@ -1,0 +1,5 @@
+import Kelvaro
+
+ContentSelectieView {
+    heading: "Kies een lokatie"
+}

@@ -1,0 +1,10 @@
+import Kelvaro
+
+ContentSelectieRenderer {
+    objectName: "TabletContentSelectieRenderer"
+    deviceClass: "Tablet"
+    rowHeight: 300
+    indent: 30
+    arrowWidth: 50
+    arrowHeight: 80
+}
