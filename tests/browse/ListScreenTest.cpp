@@ -280,9 +280,29 @@ TEST_F(ListScreenTest, TheViewMenuAsksForAnUpdateOrTheSelection)
     tap("btnMenuFilter");
     EXPECT_THAT(totals, SizeIs(1));
     EXPECT_THAT(sections, ElementsAre(Section::VIEW_CONTENT_SELECTIE_CATEGORIE));
+    EXPECT_EQ(screen(), "ContentSelectieCategorieView");
+    goTo(Section::VIEW_WINKELEN);
     tap("btnFilter");
     EXPECT_THAT(totals, SizeIs(2));
-    EXPECT_THAT(sections, SizeIs(2));
+    EXPECT_EQ(sections.back(), Section::VIEW_CONTENT_SELECTIE_CATEGORIE);
+}
+
+TEST_F(ListScreenTest, TheSelectionLeadsToTheNarrowedListAndBackToItself)
+{
+    openMenu();
+    tap("btnBedrijven");
+    ASSERT_EQ(screen(), "ContentSelectieCategorieView");
+    tapText("Bouw en techniek");
+    ASSERT_EQ(screen(), "ContentBedrijvenListView");
+    EXPECT_EQ(text("filterInfo/lblContentFilter2"), "Bouw en techniek");
+    const auto &rows = model().contentBedrijvenCollection.rows();
+    ASSERT_THAT(rows, Not(IsEmpty()));
+    EXPECT_EQ(textOfEach("titelField"), titlesOf(model().contentBedrijvenCollection));
+    for (const auto &row : rows)
+        EXPECT_EQ(row->subcategorie, "Bouw en techniek");
+
+    back();
+    EXPECT_EQ(screen(), "ContentSelectieCategorieView");
 }
 
 TEST_F(ListScreenTest, BackGoesHomeUnlessASubcategoryWasChosen)

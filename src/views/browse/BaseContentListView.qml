@@ -1,8 +1,8 @@
 import QtQuick
 import Kelvaro
 
-// The listings of one kind: the refresh status bar, the filter bar's place, the list and the footer
-// buttons, with a view menu that the menu key opens.
+// The listings of one kind: the refresh status bar, the filter bar, the list and the footer buttons,
+// with a view menu that the menu key opens.
 ScreenView {
     id: root
 
@@ -24,14 +24,13 @@ ScreenView {
         mediator: root.mediator.updateInfo
     }
 
-    // The filter summary bar goes here; until it comes it takes no room.
-    Item {
+    ContentFilterInfo {
         id: filterInfo
 
         objectName: "filterInfo"
         anchors.top: updateInfo.bottom
         width: parent.width
-        height: 0
+        mediator: root.mediator.filterInfo
     }
 
     ContentListView {

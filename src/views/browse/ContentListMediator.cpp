@@ -32,8 +32,10 @@ ContentListMediator::ContentListMediator(framework::Injector &injector, const Li
     : ScreenMediator(injector)
     , m_kind(kind)
     , m_updateInfo(addComponent<DatabaseUpdateInfoMediator>())
+    , m_filterInfo(addComponent<ContentFilterInfoMediator>())
     , m_rows(std::make_unique<ContentListModel>())
 {
+    m_filterInfo->hoofdcategorie_code = kind.code;
 }
 
 ContentListMediator::~ContentListMediator() = default;

@@ -3,6 +3,7 @@
 #include "messages/Data.h"
 #include "messages/Section.h"
 #include "views/browse/ContentListModel.h"
+#include "views/filter/ContentFilterInfoMediator.h"
 #include "views/shell/ScreenMediator.h"
 #include "views/sync/DatabaseUpdateInfoMediator.h"
 
@@ -57,6 +58,7 @@ class ContentListMediator : public kelvaro::ScreenMediator
     QML_ELEMENT
     QML_UNCREATABLE("Comes with its view")
     Q_PROPERTY(kelvaro::DatabaseUpdateInfoMediator *updateInfo MEMBER m_updateInfo CONSTANT)
+    Q_PROPERTY(kelvaro::ContentFilterInfoMediator *filterInfo MEMBER m_filterInfo CONSTANT)
     Q_PROPERTY(kelvaro::ContentListModel *rows READ rows CONSTANT)
     Q_PROPERTY(QString hoofdcategorie_code READ hoofdcategorieCode CONSTANT)
     /// The row class, and the file that lays it out.
@@ -111,6 +113,7 @@ private:
 
     const ListKind &m_kind;
     DatabaseUpdateInfoMediator *m_updateInfo;
+    ContentFilterInfoMediator *m_filterInfo;
     std::unique_ptr<ContentListModel> m_rows;
     SpecialRows m_special;
 
