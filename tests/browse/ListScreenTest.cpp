@@ -320,6 +320,32 @@ TEST_F(ListScreenTest, BackGoesHomeUnlessASubcategoryWasChosen)
     EXPECT_FALSE(backs[0].exit_application);
 }
 
+TEST_F(ListScreenTest, WithoutAFilterOrAKnownItemNothingSpecialHappens)
+{
+    openList("btnHulpdiensten", Section::VIEW_HULPDIENSTEN);
+    // A category that has no filter of its own.
+    model().huidigeHoofdcategorie = "EVENEMENT";
+    goTo(Section::VIEW_HULPDIENSTEN);
+    EXPECT_EQ(mediatorProperty("itemRenderer"), "PhoneHiResContentRenderer");
+    EXPECT_TRUE(shows("btnFilter"));
+    EXPECT_TRUE(std::ranges::is_sorted(model().contentHulpdienstenCollection.rows(), std::greater(),
+                                       [](const auto &row) { return row->ranking; }));
+
+    const auto &updates = watch<UpdateDatabaseEvent>();
+    const auto &sections = watchSections();
+    QObject *mediator = find(screen())->property("mediator").value<QObject *>();
+    QMetaObject::invokeMethod(mediator, "menuItemClick", Q_ARG(QString, "btnOnbekend"));
+    QMetaObject::invokeMethod(mediator, "listClick", Q_ARG(int, 99));
+    settle();
+    EXPECT_THAT(updates, IsEmpty());
+    EXPECT_THAT(sections, IsEmpty());
+
+    const auto &backs = watch<GoBackEvent>();
+    back();
+    EXPECT_EQ(screen(), "MainMenuView");
+    EXPECT_THAT(backs, IsEmpty());
+}
+
 TEST_F(ListScreenTest, OnlyTheKindsOwnLoadRefillsTheList)
 {
     openList("btnOverVorla", Section::VIEW_OVER_VORLA);
