@@ -287,6 +287,23 @@ TEST_F(ListScreenTest, TheViewMenuAsksForAnUpdateOrTheSelection)
     EXPECT_EQ(sections.back(), Section::VIEW_CONTENT_SELECTIE_CATEGORIE);
 }
 
+TEST_F(ListScreenTest, RefreshingFromTheListShowsItWhileItRuns)
+{
+    openList("btnOvernachten", Section::VIEW_OVERNACHTEN);
+    const auto &starts = watch<ApplicationStartEvent>();
+    server.misbehave("DeleteHistoryService.*", demo::Misbehaviour::Hold);
+    press(Qt::Key_F10);
+    tap("btnUpdateDatabase");
+    ASSERT_THAT(starts, SizeIs(1));
+    EXPECT_TRUE(starts[0].forceDataRefresh);
+    EXPECT_EQ(find(screen())->property("state"), "updating");
+
+    server.heal();
+    settle();
+    EXPECT_EQ(find(screen())->property("state"), "updated");
+    EXPECT_THAT(textOfEach("titelField"), Not(IsEmpty()));
+}
+
 TEST_F(ListScreenTest, TheSelectionLeadsToTheNarrowedListAndBackToItself)
 {
     openMenu();
