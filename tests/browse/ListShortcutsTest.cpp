@@ -116,4 +116,19 @@ TEST_F(ListShortcutsTest, ATaxiRowTakesOnlyTheAnswerToItsOwnRequest)
     EXPECT_THAT(links.opened, SizeIs(1));
 }
 
+TEST_F(ListShortcutsTest, AnAnswerForAListThatWasLeftCallsNobody)
+{
+    openMenu();
+    tap("btnTaxi");
+    const auto &asked = watch<DeelnemerGetByIDEvent>();
+    // The tap, and before its answer a fresh screen of the same list.
+    QQuickItem *row = findAll("titelField").first();
+    QTest::mouseClick(&window(), Qt::LeftButton, {}, row->mapToScene({5, 5}).toPoint());
+    request<GoToSectionSignal>(Section::VIEW_OVER_VORLA, true);
+    settle();
+    ASSERT_THAT(asked, SizeIs(1));
+    EXPECT_EQ(screen(), "ContentOverVorlaListView");
+    EXPECT_THAT(links.opened, IsEmpty());
+}
+
 } // namespace
