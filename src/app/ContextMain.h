@@ -44,6 +44,9 @@ private:
     /// What the selection screens offer; the reference services' queries of the listings.
     void wireWhereIsContent();
     void wireFilter();
+    void wireBus();
+    /// Weather, the information text and the tweets.
+    void wireWeather();
 
     /// Last, because it maps only the signals that no feature has.
     void wireStandIns();

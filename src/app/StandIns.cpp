@@ -1,6 +1,5 @@
 #include "app/ContextMain.h"
 #include "framework/Actor.h"
-#include "messages/bus/ConnexxionGetTimeTableEvent.h"
 #include "messages/content/ContentEvents.h"
 #include "messages/shell/ApplicationEvents.h"
 #include "messages/sync/DataEvents.h"
@@ -74,19 +73,6 @@ StandIns::StandIns(framework::Injector &injector)
     onEvent(&ContentSpecifiekGetByIDEvent::hoofdcategorie_code, "EVENEMENT", ApplicationStatusChangedEvent{STATUS_EVENEMENT_LOADED});
     signal<ContentEvenementCheckSignal>();
 
-    // Bus
-    on<ConnexxionVertrektijdTruncateTableSignal>(DataRefreshedEvent{DATA_CONNEXXION_VERTREKTIJDEN_TRUNCATED});
-    onEvent(&ConnexxionGetTimeTableEvent::richting, "richting=1", DataRefreshedEvent{DATA_CONNEXXION_029_1});
-    onEvent(&ConnexxionGetTimeTableEvent::richting, "richting=2", DataRefreshedEvent{DATA_CONNEXXION_029_2});
-    on<VorlaHopperReadBusstopsSignal>(DataRefreshedEvent{DATA_VORLAHOPPER});
-    on<VorlaHopperReloadSignal>(DataLoadedEvent{DATA_VORLAHOPPER});
-
-    // Weather
-    on<WeersvoorspellingReadLatestForecastSignal>(DataRefreshedEvent{DATA_WEERSVOORSPELLING});
-
-    // Information
-    on<InformatieKelvaroRefreshSignal>(DataRefreshedEvent{DATA_INFORMATIE_KELVARO});
-    on<InformatieKelvaroReloadSignal>(DataLoadedEvent{DATA_INFORMATIE_KELVARO});
     // clang-format on
 }
 

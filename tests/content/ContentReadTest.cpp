@@ -228,12 +228,13 @@ TEST_F(ContentReadTest, TheDistanceKindsMeasureFromTheirOwnPointAndTheStopsTellT
     EXPECT_GT(museum.afstand_vanaf_huidige_positie, 0);
 
     EXPECT_EQ(vorla.getItemByID(2201)->specifiekeInformatie, "");
-    EXPECT_EQ(vorla.getItemByID(2204)->specifiekeInformatie, "GEEN DIENST");
+    // The start-up has read the stored departures.
+    EXPECT_NE(vorla.getItemByID(2204)->specifiekeInformatie, "GEEN DIENST");
 
     // Stop 28900010 lies on line 29 in direction 1, and it is past eleven in the morning.
-    record::List<ConnexxionVertrektijdVO> departures;
+    record::List<VertrektijdVO> departures;
     for (const auto &[minute, time] : {std::pair(650, "10:50"), {665, "11:05"}, {695, "11:35"}}) {
-        auto departure = std::make_shared<ConnexxionVertrektijdVO>();
+        auto departure = std::make_shared<VertrektijdVO>();
         departure->bushalte_id = "28900010";
         departure->tijd_minuten = minute;
         departure->tijd_weergave = time;

@@ -90,8 +90,11 @@ TEST_F(MainMenuTest, TheShortcutsNarrowTheirCategory)
     EXPECT_EQ(overVorla.indeling()->code, "TAXI");
     // Once as it was, once narrowed.
     EXPECT_THAT(reloads, SizeIs(2));
+    EXPECT_EQ(screen(), "ContentOverVorlaListView");
 
+    goTo(Section::VIEW_MAINMENU);
     tap("btnAED");
+    EXPECT_EQ(screen(), "ContentHulpdienstenListView");
     ContentFilter &hulpdiensten = model().filterManager.contentHulpdienstenFilter;
     ASSERT_TRUE(hulpdiensten.subcategorie());
     EXPECT_EQ(hulpdiensten.subcategorie()->code, "AED");

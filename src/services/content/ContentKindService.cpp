@@ -92,17 +92,9 @@ void ContentKindService::setDepartures() const
     for (const auto &row : m_collection.source()) {
         if (row->tag.isEmpty())
             continue;
-        const QString line = ConnexxionManager::getBuslijnFromTag(row->tag);
-        const bool first = ConnexxionManager::getRichtingFromTag(row->tag)
-                           == ConnexxionVertrektijdVO::BUSLIJN_RICHTING_1_CODE;
-        const auto &timetable = line == ConnexxionVertrektijdVO::BUSLIJN_CODE_28_CODE
-                                    ? (first ? m_model.connexxionDienstregeling0281Collection
-                                             : m_model.connexxionDienstregeling0282Collection)
-                                : line == ConnexxionVertrektijdVO::BUSLIJN_CODE_29_CODE
-                                    ? (first ? m_model.connexxionDienstregeling0291Collection
-                                             : m_model.connexxionDienstregeling0292Collection)
-                                    : (first ? m_model.connexxionDienstregeling8271Collection
-                                             : m_model.connexxionDienstregeling8272Collection);
+        const auto &timetable = m_model.connexxionDienstregelingCollection(
+            ConnexxionManager::getBuslijnFromTag(row->tag),
+            ConnexxionManager::getRichtingFromTag(row->tag));
         row->specifiekeInformatie =
             timetable.getVertrektijd(ConnexxionManager::getBushalteIdFromTag(row->tag), now);
     }

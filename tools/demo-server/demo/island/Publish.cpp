@@ -1,8 +1,10 @@
 #include "demo/island/Publish.h"
 
 #include "demo/DemoServer.h"
+#include "demo/island/Feeds.h"
 #include "demo/island/Island.h"
 #include "demo/island/Maps.h"
+#include "demo/island/Tiles.h"
 
 using namespace Qt::StringLiterals;
 
@@ -145,6 +147,8 @@ void publish(Island &island, DemoServer &server)
     publishLinkedFiles(island, server);
     acceptReports(island, server);
     publishMaps(island, server);
+    publishFeeds(server, [&island] { return island.now(); });
+    publishTiles(server);
 }
 
 } // namespace demo
