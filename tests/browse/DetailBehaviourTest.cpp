@@ -33,8 +33,15 @@ protected:
             return !page->property("loading").toBool()
                    && page->property("loadProgress").toInt() == 100;
         }));
-        const QImage drawn = screenshot(name);
-        (void)support::waitUntil([&] { return screenshot(name) != drawn; }, 3s);
+        if (qEnvironmentVariableIsEmpty("KELVARO_SCREENSHOTS"))
+            return;
+        // For the eye only: the frames that the engine hands over while tiles and pictures come.
+        QImage drawn = screenshot(name);
+        for (int frame = 0; frame < 10; ++frame) {
+            if (!support::waitUntil([&] { return screenshot(name) != drawn; }, 1s))
+                break;
+            drawn = screenshot(name);
+        }
     }
     QUrl lastLink() { return links.opened.isEmpty() ? QUrl() : links.opened.last(); }
     QStringList asked(const QString &page, const QString &key)
@@ -63,6 +70,9 @@ TEST_F(DetailBehaviourTest, TheRoutePageDrawsWithTheMapsStandInAndTheBackButtonC
     EXPECT_THAT(asked("/maps/api/geocode/json", "address"),
                 ElementsAre("Helmweg 12, Westerduin, the Netherlands"));
     EXPECT_THAT(asked("/maps/api/directions/json", "origin"), ElementsAre("53.6,5.25"));
+    // The island's tiles lie under it.
+    EXPECT_TRUE(
+        support::waitUntil([&] { return asked("/maps/api/log", "drawn").contains("tiles"); }));
     screenshotOfPage("detail-route");
 
     tap(view() + "/btnBack");

@@ -60,7 +60,7 @@
         L.tileLayer(base + '/tiles/{z}/{x}/{y}.png', {
             maxZoom: 18,
             attribution: 'Kaart van Vorla'
-        }).addTo(this._map);
+        }).on('load', function () { report('tiles'); }).addTo(this._map);
         this._map.setView(point(options.center), options.zoom || 11);
     }
     Map.prototype.setCenter = function (position) { this._map.panTo(point(position)); };
