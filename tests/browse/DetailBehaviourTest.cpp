@@ -358,4 +358,15 @@ TEST_F(TabletDetailTest, AFileShowsAtOnceOnATablet)
     EXPECT_THAT(footer(), ElementsAre("btnBack"));
 }
 
+TEST_F(DetailBehaviourTest, ARowOfTheListOpensItsListing)
+{
+    open("OVERNACHTEN", 1001);
+    goTo(Section::VIEW_OVERNACHTEN);
+    tapText("Villa Noorderlicht");
+    EXPECT_EQ(screen(), "ContentOvernachtenDetailView");
+    EXPECT_EQ(text("lblTitel"), "Villa Noorderlicht");
+    back();
+    EXPECT_EQ(screen(), "ContentOvernachtenListView");
+}
+
 } // namespace
