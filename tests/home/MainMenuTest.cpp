@@ -1,4 +1,5 @@
 #include "messages/content/ContentEvents.h"
+#include "messages/filter/FilterEvents.h"
 #include "messages/shell/ApplicationEvents.h"
 #include "messages/shell/Navigation.h"
 #include "messages/sync/DataEvents.h"
@@ -151,6 +152,42 @@ TEST_F(MainMenuTest, AFixedListingNeedsAConnection)
     EXPECT_EQ(text("PopupAlertComponent/lblPopup"), ShowAlertEvent::ALERT_NO_CONNECTION);
     EXPECT_THAT(usage, IsEmpty());
     EXPECT_FALSE(model().huidigeGeselecteerdeContent);
+}
+
+TEST_F(MainMenuTest, TheHandlersThatNoControlReachesOpenWhatTheyShould)
+{
+    openMenu();
+    const auto menu = [this] {
+        return qobject_cast<MainMenuMediator *>(get<ViewHost>().currentMediator());
+    };
+    const auto &stops = watch<ContentStopEventListeningExceptEvent>();
+    const auto &starts = watch<ContentStartEventListeningEvent>();
+    menu()->activate("btnWinkelen");
+    dispatch(FilterReadyEvent{"AGENDA"});
+    dispatch(FilterReadyEvent{"WINKELEN"});
+    EXPECT_THAT(stops, ElementsAre(Field(&ContentStopEventListeningExceptEvent::hoofdcategorie_code,
+                                         "WINKELEN")));
+    EXPECT_THAT(starts, SizeIs(1));
+    settle();
+
+    goTo(Section::VIEW_MAINMENU);
+    menu()->showLastMinutes();
+    settle();
+    EXPECT_EQ(screen(), "ContentOvernachtenListView");
+    EXPECT_EQ(model().filterManager.contentOvernachtenFilter.lastMinute(), JA);
+
+    goTo(Section::VIEW_MAINMENU);
+    dispatch(DataLoadedEvent{Data::DATA_CONNEXXION_VERTREKTIJDEN});
+    settle();
+    EXPECT_EQ(screen(), "ContentOverVorlaListView");
+    ASSERT_TRUE(model().filterManager.contentOverVorlaFilter.indeling());
+    EXPECT_EQ(model().filterManager.contentOverVorlaFilter.indeling()->code, "BUSDIENST");
+
+    goTo(Section::VIEW_MAINMENU);
+    probe();
+    menu()->showTweets();
+    settle();
+    EXPECT_EQ(screen(), "TweetsListView");
 }
 
 TEST_F(MainMenuTest, TheBackKeyEndsTheApp)

@@ -76,4 +76,16 @@ struct ContentEvenementCollectedEvent
     std::shared_ptr<ContentVO> content;
 };
 
+/// The main menu announces the category that a tile chose, once its filter bar shows. Nothing
+/// listens.
+struct ContentStopEventListeningExceptEvent
+{
+    QString hoofdcategorie_code;
+};
+
+struct ContentStartEventListeningEvent
+{
+    QString hoofdcategorie_code;
+};
+
 } // namespace kelvaro

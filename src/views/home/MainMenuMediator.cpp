@@ -1,7 +1,9 @@
 #include "views/home/MainMenuMediator.h"
 
 #include "messages/bus/ConnexxionGetTimeTableEvent.h"
+#include "messages/content/ContentEvents.h"
 #include "messages/filter/FilterEvents.h"
+#include "messages/info/InfoSignals.h"
 #include "messages/shell/ApplicationEvents.h"
 #include "messages/shell/Navigation.h"
 #include "messages/sync/DataEvents.h"
@@ -66,6 +68,12 @@ const MainMenuMediator::FixedListing *MainMenuMediator::fixedListingOf(const QSt
         {"btnTelefoonboek"_L1, C::HOOFDCATEGORIE_CONTENT_OVER_VORLA, 3530,
          Data::DATA_CONTENT_OVER_VORLA, Section::VIEW_DETAIL_CONTENT_OVER_VORLA,
          "Snelknop-TELEFOONBOEK"_L1},
+        {"weerstation"_L1,
+         C::HOOFDCATEGORIE_CONTENT_OVER_VORLA,
+         3473,
+         Data::DATA_CONTENT_OVER_VORLA,
+         Section::VIEW_DETAIL_CONTENT_OVER_VORLA,
+         {}},
     };
     const auto found = std::ranges::find(listings, control, &FixedListing::control);
     return found == std::end(listings) ? nullptr : found;
@@ -80,6 +88,8 @@ MainMenuMediator::MainMenuMediator(framework::Injector &injector)
 void MainMenuMediator::onRegister()
 {
     m_model.networkChecker.checkNetwork();
+    listen(&MainMenuMediator::onDataLoaded);
+    listen(&MainMenuMediator::onFilterReady);
     listen<OrientationChangedEvent>([this] { setOrientation(); });
     dispatch(AnalyticsInfoSaveEvent{AnalyticsInfoSaveEvent::ANALYTICS_INFO_APP_STARTED});
     setOrientation();
@@ -197,7 +207,8 @@ void MainMenuMediator::showFixedListing(const FixedListing &listing)
         dispatch(ShowAlertEvent{ShowAlertEvent::ALERT_NO_CONNECTION});
         return;
     }
-    recordUsage(listing.usage);
+    if (!listing.usage.isEmpty())
+        recordUsage(listing.usage);
     m_model.huidigeHoofdcategorie = listing.code;
     // Before the reload, whose answer may come at once. Listening twice still gives one call.
     m_fixedListing = &listing;
@@ -230,6 +241,52 @@ void MainMenuMediator::onFixedListingLoaded(const DataLoadedEvent &event)
 void MainMenuMediator::recordUsage(const QString &label)
 {
     dispatch(AnalyticsInfoSaveEvent{AnalyticsInfoSaveEvent::ANALYTICS_INFO_CONTENT_VIEWED, label});
+}
+
+void MainMenuMediator::onDataLoaded(const DataLoadedEvent &event)
+{
+    if (event.dataName == Data::DATA_TWEETS)
+        request<GoToSectionSignal>(Section::VIEW_TWEETS, true);
+    else if (event.dataName == Data::DATA_CONNEXXION_VERTREKTIJDEN)
+        showShortcut(C::HOOFDCATEGORIE_CONTENT_OVER_VORLA, SubcategorieVO::CODE_VERVOER,
+                     IndelingVO::CODE_BUSDIENST, {});
+}
+
+void MainMenuMediator::onFilterReady(const FilterReadyEvent &event)
+{
+    if (m_selectedHoofdcategorieCode.isEmpty()
+        || event.hoofdcategorie_code != m_selectedHoofdcategorieCode)
+        return;
+    dispatch(ContentStopEventListeningExceptEvent{event.hoofdcategorie_code});
+    dispatch(ContentStartEventListeningEvent{event.hoofdcategorie_code});
+}
+
+void MainMenuMediator::showLastMinutes()
+{
+    dispatch(ChangeBackButtonEvent{.exit = false});
+    m_model.huidigeHoofdcategorie = C::HOOFDCATEGORIE_CONTENT_OVERNACHTEN;
+    ContentOvernachtenFilter &filter = m_model.filterManager.contentOvernachtenFilter;
+    filter.reset();
+    filter.setLastMinute(JA);
+    m_model.filterManager.filterCollection(C::HOOFDCATEGORIE_CONTENT_OVERNACHTEN);
+    m_selectedHoofdcategorieCode = C::HOOFDCATEGORIE_CONTENT_OVERNACHTEN;
+    request<GoToSectionSignal>(Section::VIEW_OVERNACHTEN, true);
+}
+
+void MainMenuMediator::showBushalteDepartures()
+{
+    recordUsage(u"Snelknop-BUSDIENST"_s);
+    dispatch(ConnexxionVertrektijdGetAllEvent{u"M028"_s, u"1"_s});
+}
+
+void MainMenuMediator::showTweets()
+{
+    request<TweetsShowSignal>();
+}
+
+void MainMenuMediator::showWeerstation()
+{
+    showFixedListing(*fixedListingOf(u"weerstation"_s));
 }
 
 bool MainMenuMediator::onBackKey()

@@ -8,6 +8,7 @@
 namespace kelvaro {
 
 struct DataLoadedEvent;
+struct FilterReadyEvent;
 
 /// The home screen: the category tiles, the search and special-event tiles and the quick buttons.
 /// Every showing has a new one.
@@ -30,8 +31,17 @@ public:
 
     bool onBackKey() override;
 
-    /// Asks whether to refresh now, when the server can be reached. Nothing calls it yet.
+    // Handlers that no control reaches yet.
+    /// Asks whether to refresh now, when the server can be reached.
     void askForDatabaseRefresh();
+    /// The accommodation list with its last minutes only.
+    void showLastMinutes();
+    /// Reads the departures of line M028, without opening anything.
+    void showBushalteDepartures();
+    /// Searches the posts about the island; their list opens when they arrive.
+    void showTweets();
+    /// Opens the weather station's listing, as the fixed-listing buttons do theirs.
+    void showWeerstation();
 
 Q_SIGNALS:
     void tilesChanged();
@@ -53,6 +63,8 @@ private:
     /// Reloads a listing's kind, and opens the listing once that kind has been read.
     void showFixedListing(const FixedListing &listing);
     void onFixedListingLoaded(const DataLoadedEvent &event);
+    void onDataLoaded(const DataLoadedEvent &event);
+    void onFilterReady(const FilterReadyEvent &event);
 
     DatabaseUpdateInfoMediator *m_updateInfo;
     QVariantMap m_tilePictures;
