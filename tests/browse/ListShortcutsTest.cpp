@@ -1,4 +1,5 @@
 #include "browse/ListTest.h"
+#include "platform/sql/Connection.h"
 
 using namespace kelvaro;
 using namespace testing;
@@ -120,14 +121,23 @@ TEST_F(ListShortcutsTest, AnAnswerForAListThatWasLeftCallsNobody)
 {
     openMenu();
     tap("btnTaxi");
+    const auto taxi = model().contentOverVorlaCollection.rows().first();
+    // Its own read then finds nothing, so that only the late answer below can come.
+    platform::sql::Connection({storage.filePath("VorlaApp220.db"), std::chrono::seconds(5), true})
+        .run({"DELETE FROM deelnemer WHERE deelnemer_id = :id", {{"id", taxi->deelnemer_id}}});
     const auto &asked = watch<DeelnemerGetByIDEvent>();
-    // The tap, and before its answer a fresh screen of the same list.
     QQuickItem *row = findAll("titelField").first();
     QTest::mouseClick(&window(), Qt::LeftButton, {}, row->mapToScene({5, 5}).toPoint());
     request<GoToSectionSignal>(Section::VIEW_OVER_VORLA, true);
     settle();
     ASSERT_THAT(asked, SizeIs(1));
     EXPECT_EQ(screen(), "ContentOverVorlaListView");
+
+    auto late = std::make_shared<DeelnemerVO>();
+    late->deelnemer_id = taxi->deelnemer_id;
+    late->telefoon = "0222-123456";
+    dispatch(DeelnemerLoadedEvent{late});
+    settle();
     EXPECT_THAT(links.opened, IsEmpty());
 }
 
