@@ -25,6 +25,8 @@ ContextMain::ContextMain(const Environment &environment)
     wireContent();
     wireWhereIsContent();
     wireFilter();
+    wireAgenda();
+    wireEvenement();
 
     wireStandIns();
 }

@@ -44,6 +44,8 @@ private:
     /// What the selection screens offer; the reference services' queries of the listings.
     void wireWhereIsContent();
     void wireFilter();
+    void wireAgenda();
+    void wireEvenement();
 
     /// Last, because it maps only the signals that no feature has.
     void wireStandIns();

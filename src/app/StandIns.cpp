@@ -1,8 +1,6 @@
 #include "app/ContextMain.h"
 #include "framework/Actor.h"
 #include "messages/bus/ConnexxionGetTimeTableEvent.h"
-#include "messages/content/ContentEvents.h"
-#include "messages/shell/ApplicationEvents.h"
 #include "messages/sync/DataEvents.h"
 #include "messages/sync/SyncSignals.h"
 #include "services/sync/ISQLRunnerDelegate.h"
@@ -10,7 +8,6 @@
 namespace kelvaro {
 namespace {
 
-using enum ApplicationStatus;
 using enum Data;
 using enum TableName;
 
@@ -65,15 +62,6 @@ StandIns::StandIns(framework::Injector &injector)
     : Actor(injector)
 {
     // clang-format off
-    // Agenda
-    on<ContentSpecifiekRefreshSignal>(DataRefreshedEvent{DATA_CONTENT_AGENDA}, "AGENDA");
-
-    // Special events
-    on<ContentSpecifiekRefreshSignal>(DataRefreshedEvent{DATA_CONTENT_EVENEMENT}, "EVENEMENT");
-    on<QrCodeScannedRefreshSignal>(DataRefreshedEvent{DATA_QR_CODE_SCANNED});
-    onEvent(&ContentSpecifiekGetByIDEvent::hoofdcategorie_code, "EVENEMENT", ApplicationStatusChangedEvent{STATUS_EVENEMENT_LOADED});
-    signal<ContentEvenementCheckSignal>();
-
     // Bus
     on<ConnexxionVertrektijdTruncateTableSignal>(DataRefreshedEvent{DATA_CONNEXXION_VERTREKTIJDEN_TRUNCATED});
     onEvent(&ConnexxionGetTimeTableEvent::richting, "richting=1", DataRefreshedEvent{DATA_CONNEXXION_029_1});

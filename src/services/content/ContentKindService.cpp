@@ -42,17 +42,23 @@ void ContentKindService::localSpecifiekGetAll()
     });
 }
 
-void ContentKindService::localSpecifiekGetByFilter(ContentFilter *filter)
+sql::Parameters ContentKindService::filterParameters(const ContentFilter &filter)
 {
-    if (!filter)
-        return;
-    const FilterKeys keys = filterKeys(*filter);
-    sql::Parameters parameters{
+    const FilterKeys keys = filterKeys(filter);
+    return {
         {u"subcategorie_id"_s, keys.subcategorie},
         {u"lokatie_id"_s, keys.lokatie},
         {u"indeling_id"_s, keys.indeling},
         {u"subindeling_id"_s, keys.subindeling},
     };
+}
+
+void ContentKindService::localSpecifiekGetByFilter(ContentFilter *filter)
+{
+    if (!filter)
+        return;
+    const FilterKeys keys = filterKeys(*filter);
+    sql::Parameters parameters = filterParameters(*filter);
     QString condition = u"1"_s;
     const auto today = [this] {
         return inject<platform::Clock>().now().toUTC().date().toString(Qt::ISODate);
@@ -127,10 +133,18 @@ void ContentKindService::localSpecifiekGetById(const QString &idString)
 
 void ContentKindService::localSpecifiekGetBySearchArgument(const QString &argument)
 {
-    const QString text = statement(u"KindGetBySearchArgument"_s)
-                             .arg(m_descriptor.table.destination.table, m_descriptor.searchColumns);
+    search(argument);
+}
+
+void ContentKindService::search(const QString &argument, const QString &condition,
+                                sql::Parameters parameters)
+{
+    const QString text =
+        statement(u"KindGetBySearchArgument"_s)
+            .arg(m_descriptor.table.destination.table, m_descriptor.searchColumns, condition);
+    parameters.insert(u"search_argument"_s, argument.isNull() ? u""_s : argument);
     m_kind.gateway().execute<FoundContentVO>(
-        text, {{u"search_argument"_s, argument.isNull() ? u""_s : argument}},
+        text, parameters,
         [this](const record::List<FoundContentVO> &hits) {
             ContentSearchedEvent event{m_descriptor.code, {}};
             if (!hits.isEmpty())

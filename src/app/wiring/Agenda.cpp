@@ -1,0 +1,13 @@
+#include "app/ContextMain.h"
+#include "models/agenda/ContentAgendaCollection.h"
+#include "services/agenda/ContentAgendaService.h"
+
+namespace kelvaro {
+
+void ContextMain::wireAgenda()
+{
+    m_injector.mapSingleton<ContentAgendaCollection>();
+    m_injector.mapSingleton<ContentAgendaService>();
+}
+
+} // namespace kelvaro
