@@ -4,6 +4,7 @@
 #include "messages/sync/SyncSignals.h"
 #include "models/evenement/ContentEvenementCollection.h"
 #include "models/evenement/EvenementManager.h"
+#include "models/evenement/QrCodeScan.h"
 #include "models/evenement/QrCodeScannedCollection.h"
 #include "services/evenement/ContentEvenementService.h"
 #include "services/evenement/QrCodeScannedService.h"
@@ -16,6 +17,7 @@ void ContextMain::wireEvenement()
     m_injector.mapSingleton<QrCodeScannedCollection>();
     // One per main-menu tile: reach them through the model.
     m_injector.mapClass<EvenementManager>();
+    m_injector.mapClass<QrCodeScan>();
 
     m_injector.mapSingleton<ContentEvenementService>();
     m_injector.mapSingleton<IQrCodeScannedService, QrCodeScannedService>();
