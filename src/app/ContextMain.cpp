@@ -16,6 +16,7 @@ ContextMain::ContextMain(const Environment &environment)
     m_injector.mapValue(environment.device);
     m_injector.mapValue(environment.positionSensor);
     m_injector.mapValue(environment.linkOpener);
+    m_injector.mapValue(environment.scanning);
 
     wireShell();
     wireSync();

@@ -10,6 +10,7 @@ class Clock;
 class Device;
 class LinkOpener;
 class PositionSensor;
+class QrScanning;
 } // namespace platform
 
 namespace kelvaro {
@@ -22,6 +23,7 @@ struct Environment
     platform::Device &device;
     platform::PositionSensor &positionSensor;
     platform::LinkOpener &linkOpener;
+    platform::QrScanning &scanning;
 };
 
 /// The composition root: it registers every shared object, command, screen and popup, and owns

@@ -4,8 +4,43 @@
 #include "messages/content/MediaEvents.h"
 #include "messages/evenement/EvenementEvents.h"
 #include "models/evenement/EvenementManager.h"
+#include "platform/scanner/QrScanner.h"
 
 namespace kelvaro {
+
+QrCodeScan::QrCodeScan(framework::Injector &injector)
+    : Actor(injector)
+    , m_scanning(inject<platform::QrScanning>())
+{
+}
+
+QrCodeScan::~QrCodeScan() = default;
+
+bool QrCodeScan::isSupported() const
+{
+    return m_scanning.isSupported();
+}
+
+void QrCodeScan::scan(EvenementManager &manager, Verdict onVerdict,
+                      std::function<void()> onCancelled)
+{
+    cancel();
+    m_scanner = m_scanning.createScanner();
+    m_scanner->setTexts({PROMPT, BUTTON_OK, BUTTON_OPNIEUW, BUTTON_ANNULEREN});
+    if (!m_scanning.isSupported())
+        return;
+    auto *scanner = m_scanner.get();
+    QObject::connect(scanner, &platform::QrScanner::cancelled, scanner,
+                     [onCancelled = std::move(onCancelled)] {
+                         if (onCancelled)
+                             onCancelled();
+                     });
+    QObject::connect(scanner, &platform::QrScanner::scanned, scanner,
+                     [this, &manager, onVerdict = std::move(onVerdict)](const QString &text) {
+                         start(manager, text, onVerdict);
+                     });
+    scanner->open();
+}
 
 void QrCodeScan::start(EvenementManager &manager, const QString &scanned, Verdict onVerdict)
 {
@@ -21,6 +56,8 @@ void QrCodeScan::start(EvenementManager &manager, const QString &scanned, Verdic
 
 void QrCodeScan::cancel()
 {
+    if (m_scanner)
+        m_scanner->cancel();
     stopListening();
     m_onVerdict = {};
     m_contentId = 0;

@@ -2,7 +2,15 @@
 
 #include "framework/Actor.h"
 
+#include <QString>
+
 #include <functional>
+#include <memory>
+
+namespace platform {
+class QrScanner;
+class QrScanning;
+} // namespace platform
 
 namespace kelvaro {
 
@@ -19,8 +27,19 @@ public:
     /// Whether the code is that of the slide's listing.
     using Verdict = std::function<void(bool recognised)>;
 
-    using Actor::Actor;
+    static constexpr QLatin1String PROMPT{"plaats een QR-code in de rechthoek om te scannen"};
+    static constexpr QLatin1String BUTTON_OK{"OK"};
+    static constexpr QLatin1String BUTTON_OPNIEUW{"OPNIEUW"};
+    static constexpr QLatin1String BUTTON_ANNULEREN{"ANNULEREN"};
 
+    explicit QrCodeScan(framework::Injector &injector);
+    ~QrCodeScan() override;
+
+    bool isSupported() const;
+    /// Opens a new scanner, when the device can scan, and judges what it scans; `onCancelled`
+    /// follows when the visitor gives up. Without scanning nothing happens.
+    void scan(EvenementManager &manager, Verdict onVerdict, std::function<void()> onCancelled);
+    /// Judges a scanned text.
     void start(EvenementManager &manager, const QString &scanned, Verdict onVerdict);
     /// Drops the scan; no verdict follows.
     void cancel();
@@ -32,6 +51,8 @@ private:
     void onListing(const ContentEvenementCollectedEvent &event);
     void onAnswer(const VermeldingQrCodeLoadedEvent &event);
 
+    platform::QrScanning &m_scanning;
+    std::unique_ptr<platform::QrScanner> m_scanner;
     EvenementManager *m_manager = nullptr;
     QString m_scanned;
     quint32 m_contentId = 0;
