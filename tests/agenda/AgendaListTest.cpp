@@ -167,6 +167,23 @@ TEST_F(AgendaListTest, ReloadsUnderItsPeriodById)
     EXPECT_EQ(row(3002)->titel, "Wadexcursie voor gezinnen");
 }
 
+TEST_F(AgendaListTest, AFailedWriteKeepsTheTableAndTheChainGoesOn)
+{
+    const auto &errors = watchErrors();
+    const auto &statuses = watch<ApplicationStatusChangedEvent>();
+    island->change("content_agenda", 3002, {{"prijs_kinderen", 8}});
+    query("CREATE TRIGGER refuse BEFORE INSERT ON content_agenda BEGIN SELECT RAISE(ABORT, 'nee'); "
+          "END");
+    ASSERT_TRUE(start(true));
+    EXPECT_EQ(query("SELECT prijs_kinderen FROM content_agenda WHERE content_id = 3002"), 7.5);
+    EXPECT_THAT(statuses, Contains(Field(&ApplicationStatusChangedEvent::status,
+                                         ApplicationStatus::STATUS_DATA_FAILED_TO_LOAD)));
+    EXPECT_THAT(statuses, Contains(Field(&ApplicationStatusChangedEvent::status,
+                                         ApplicationStatus::STATUS_EVENEMENT_LOADED)));
+    // Only shown where the settings ask for it.
+    EXPECT_THAT(errors, IsEmpty());
+}
+
 TEST_F(AgendaListTest, TheSearchFindsAHappeningThroughItsLastDayByTheDevicesDate)
 {
     const auto &searched = watch<ContentSearchedEvent>();

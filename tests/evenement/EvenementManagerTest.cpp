@@ -113,4 +113,22 @@ TEST_F(EvenementManagerTest, AnEventWithoutSlidesOrTilePictureShowsNothing)
     EXPECT_EQ(manager().huidigeVermelding().content_id, 0u);
 }
 
+TEST(EvenementValidityTest, AnEventHoldsThroughItsLastDayByTheDevicesCalendar)
+{
+    const QDateTime now = support::at("2026-06-17 23:30:00");
+    const std::pair<const char *, bool> cases[] = {
+        {"2026-06-17", true},          {"2026-06-16", false}, {"2026-06-17 00:00:00", true},
+        {"0000-00-00", false},         {"", false},           {"morgen", false},
+        {"2026-06-18 10:00:00", true},
+    };
+    for (const auto &[einde, valid] : cases) {
+        ContentEvenementVO evenement;
+        evenement.datum_start = "2026-07-01";
+        evenement.datum_einde = einde;
+        EXPECT_EQ(evenement.isGeldig(now), valid) << einde;
+    }
+    ContentEvenementVO absent;
+    EXPECT_FALSE(absent.isGeldig(now));
+}
+
 } // namespace

@@ -1,8 +1,10 @@
 #include "messages/content/ContentEvents.h"
+#include "messages/evenement/EvenementEvents.h"
 #include "messages/shell/ApplicationEvents.h"
 #include "messages/shell/Navigation.h"
 #include "messages/sync/DataEvents.h"
 #include "models/content/KindCollections.h"
+#include "models/evenement/EvenementManager.h"
 #include "models/filter/FilterManager.h"
 #include "support/SyncTest.h"
 #include "views/home/MainMenuMediator.h"
@@ -164,6 +166,15 @@ TEST_F(MainMenuTest, AnEventTileOpensItsOwnEventAndFollowsEveryCheck)
     EXPECT_TRUE(shows("btnEvenement2"));
     EXPECT_TRUE(shows("btnEvenement3"));
     screenshot("main-menu-two-events");
+
+    // A tile picture that is no picture shows nothing.
+    ContentEvenementVO broken;
+    broken.afbeelding_button = "geen plaatje";
+    model().evenementManager1.setVermeldingen(broken);
+    model().showEvenement1Button = true;
+    dispatch(CheckButtonEvenementEvent{});
+    settle();
+    EXPECT_TRUE(shows("btnEvenement1"));
 }
 
 TEST_F(MainMenuTest, TheBackKeyEndsTheApp)
