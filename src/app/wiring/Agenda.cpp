@@ -1,4 +1,5 @@
 #include "app/ContextMain.h"
+#include "controller/agenda/AgendaCommands.h"
 #include "models/agenda/ContentAgendaCollection.h"
 #include "services/agenda/ContentAgendaService.h"
 
@@ -8,6 +9,9 @@ void ContextMain::wireAgenda()
 {
     m_injector.mapSingleton<ContentAgendaCollection>();
     m_injector.mapSingleton<ContentAgendaService>();
+
+    m_commands
+        .mapEvent<ContentAgendaGetBySearchArgumentEvent, ContentAgendaGetBySearchArgumentCommand>();
 }
 
 } // namespace kelvaro
