@@ -28,8 +28,8 @@ ContextMain::ContextMain(const Environment &environment)
     wireFilter();
     wireAgenda();
     wireEvenement();
-
-    wireStandIns();
+    wireBus();
+    wireWeather();
 }
 
 } // namespace kelvaro

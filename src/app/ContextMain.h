@@ -48,9 +48,9 @@ private:
     void wireFilter();
     void wireAgenda();
     void wireEvenement();
-
-    /// Last, because it maps only the signals that no feature has.
-    void wireStandIns();
+    void wireBus();
+    /// Weather, the information text and the tweets.
+    void wireWeather();
 
     template<typename Mediator>
     void mapScreen(Section section, const char *viewClass)

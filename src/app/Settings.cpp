@@ -30,6 +30,7 @@ const std::map<QString, std::variant<QUrl C::*, QString C::*>> &keys()
         {u"maps/default_address"_s, &C::defaultAddress},
         {u"maps/centre"_s, &C::islandCentre},
         {u"bus/operator_email"_s, &C::busOperatorEmail},
+        {u"info/helpdesk_email"_s, &C::helpdeskEmail},
         {u"stores/android"_s, &C::androidStorePage},
         {u"stores/ios"_s, &C::iosStorePage},
         {u"tweets/consumer_key"_s, &C::tweetsConsumerKey},

@@ -2,6 +2,7 @@
 
 #include "messages/shell/ApplicationEvents.h"
 #include "models/agenda/ContentAgendaCollection.h"
+#include "models/bus/Connexxion.h"
 #include "models/content/KindCollections.h"
 #include "models/evenement/ContentEvenementCollection.h"
 #include "models/evenement/EvenementManager.h"
@@ -22,6 +23,20 @@ namespace kelvaro {
 ApplicationModel::ApplicationModel(framework::Injector &injector)
     : Actor(injector)
 {
+}
+
+ConnexxionDienstregelingCollection &
+ApplicationModel::connexxionDienstregelingCollection(const QString &buslijn,
+                                                     const QString &richting)
+{
+    const bool first = richting == BushalteVO::BUSLIJN_RICHTING_1_CODE;
+    if (buslijn == BushalteVO::BUSLIJN_CODE_28_CODE)
+        return first ? connexxionDienstregeling0281Collection
+                     : connexxionDienstregeling0282Collection;
+    if (buslijn == BushalteVO::BUSLIJN_CODE_29_CODE)
+        return first ? connexxionDienstregeling0291Collection
+                     : connexxionDienstregeling0292Collection;
+    return first ? connexxionDienstregeling8271Collection : connexxionDienstregeling8272Collection;
 }
 
 QString ApplicationModel::appVersion() const

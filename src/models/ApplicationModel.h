@@ -66,8 +66,14 @@ class QrCodeScannedCollection;
 
 // Bus
 class ConnexxionDienstregelingCollection;
+class VorlaHopperHaltesCollection;
+class VorlaHopperRoutesCollection;
 
 // Weather and information
+class TweetCollection;
+struct GetijVO;
+struct InformatieKelvaroVO;
+struct WeersvoorspellingVO;
 
 /// The state that the whole app shares. It lives for the run; nothing of it is stored.
 ///
@@ -209,7 +215,8 @@ public:
 
     // Bus
     std::shared_ptr<ContentVO> routeInformationContent;
-    // The departures of each line and direction, empty until the timetables are read.
+    VorlaHopperHaltesCollection &vorlaHopperHaltes = inject<VorlaHopperHaltesCollection>();
+    VorlaHopperRoutesCollection &vorlaHopperRoutes = inject<VorlaHopperRoutesCollection>();
     ConnexxionDienstregelingCollection &connexxionDienstregeling0281Collection =
         inject<ConnexxionDienstregelingCollection>();
     ConnexxionDienstregelingCollection &connexxionDienstregeling0282Collection =
@@ -222,8 +229,20 @@ public:
         inject<ConnexxionDienstregelingCollection>();
     ConnexxionDienstregelingCollection &connexxionDienstregeling8272Collection =
         inject<ConnexxionDienstregelingCollection>();
+    /// The departures of a line and direction, such as "M029" and "1": "M028" and "M029" have
+    /// their own, every other line shares those of "M827"; every direction but "1" is the second.
+    ConnexxionDienstregelingCollection &connexxionDienstregelingCollection(const QString &buslijn,
+                                                                           const QString &richting);
+    bool busstopInfoPopupMediated = false;
 
     // Weather and information
+    /// Days 1 to 3 of the newest stored forecast; none until read.
+    std::array<std::shared_ptr<WeersvoorspellingVO>, 3> weervoorspellingDag;
+    /// getijDag[n] is the tide of day n from the newest stored day 0; none until read.
+    std::array<std::shared_ptr<GetijVO>, 7> getijDag;
+    /// None until the first load of the run.
+    std::shared_ptr<InformatieKelvaroVO> informatieKelvaro;
+    TweetCollection &tweetCollection = inject<TweetCollection>();
 };
 
 } // namespace kelvaro

@@ -27,6 +27,8 @@ struct Configuration
     QString islandCentre;
 
     QString busOperatorEmail;
+    /// Where the information screen's mail button writes to.
+    QString helpdeskEmail;
 
     QUrl androidStorePage;
     QUrl iosStorePage;

@@ -142,6 +142,12 @@ TEST_F(ContentReadTest, EveryKindFindsAWordAndReadsItsHitsById)
     dispatch(ContentSpecifiekGetBySearchArgumentEvent{"WINKELEN", "%zeppelin%"});
     settle();
     EXPECT_FALSE(searched.back().arrayOfIds.has_value());
+    // No argument is no search, although many listings have an empty film address.
+    for (const QString &none : {QString(), QString("")}) {
+        dispatch(ContentSpecifiekGetBySearchArgumentEvent{"OVERNACHTEN", none});
+        settle();
+        EXPECT_FALSE(searched.back().arrayOfIds.has_value());
+    }
     // A word of a sub-classification's name is enough.
     dispatch(ContentSpecifiekGetBySearchArgumentEvent{"OVERNACHTEN", "%tot 4 personen%"});
     settle();
@@ -222,12 +228,13 @@ TEST_F(ContentReadTest, TheDistanceKindsMeasureFromTheirOwnPointAndTheStopsTellT
     EXPECT_GT(museum.afstand_vanaf_huidige_positie, 0);
 
     EXPECT_EQ(vorla.getItemByID(2201)->specifiekeInformatie, "");
-    EXPECT_EQ(vorla.getItemByID(2204)->specifiekeInformatie, "GEEN DIENST");
+    // The start-up has read the stored departures.
+    EXPECT_NE(vorla.getItemByID(2204)->specifiekeInformatie, "GEEN DIENST");
 
     // Stop 28900010 lies on line 29 in direction 1, and it is past eleven in the morning.
-    record::List<ConnexxionVertrektijdVO> departures;
+    record::List<VertrektijdVO> departures;
     for (const auto &[minute, time] : {std::pair(650, "10:50"), {665, "11:05"}, {695, "11:35"}}) {
-        auto departure = std::make_shared<ConnexxionVertrektijdVO>();
+        auto departure = std::make_shared<VertrektijdVO>();
         departure->bushalte_id = "28900010";
         departure->tijd_minuten = minute;
         departure->tijd_weergave = time;
@@ -267,17 +274,31 @@ TEST_F(ContentReadTest, OneListingsPicturesAndFragmentNameTheirListing)
     EXPECT_THAT(pictures, SizeIs(5));
 }
 
+TEST_F(ContentReadTest, AReloadWithoutAFilterDoesNothing)
+{
+    const auto &filtered = watch<ContentFilteredEvent>();
+    const auto &loaded = watch<DataLoadedEvent>();
+    dispatch(ContentReloadEvent{"OVERNACHTEN", nullptr});
+    dispatch(ContentReloadEvent{"ZOEKRESULTATEN", nullptr});
+    settle();
+    EXPECT_THAT(filtered, IsEmpty());
+    EXPECT_THAT(loaded, IsEmpty());
+}
+
 TEST_F(ContentReadTest, TheQrCodeFindsOnlyItsOwnListing)
 {
     const auto &found = watch<VermeldingQrCodeLoadedEvent>();
     dispatch(ContentGetByQrCodeEvent{"CULINAIR-KOTTER", 1201});
     dispatch(ContentGetByQrCodeEvent{"culinair-kotter", 1201});
     dispatch(ContentGetByQrCodeEvent{{}, 1201});
+    // 1602 has no code of its own.
+    dispatch(ContentGetByQrCodeEvent{"", 1602});
+    dispatch(ContentGetByQrCodeEvent{{}, 1602});
     settle();
-    ASSERT_THAT(found, SizeIs(3));
+    ASSERT_THAT(found, SizeIs(5));
     EXPECT_EQ(found[0].content->content_id, 1201u);
-    EXPECT_EQ(found[1].content, nullptr);
-    EXPECT_EQ(found[2].content, nullptr);
+    for (int other = 1; other < 5; ++other)
+        EXPECT_EQ(found[other].content, nullptr) << other;
 }
 
 TEST_F(ContentReadTest, TheReadOfAllListingsRanksThemByNearness)

@@ -48,7 +48,7 @@ TEST_F(SelectionScreensTest, TheWholeRoadNarrowsTheListByEveryLevel)
     EXPECT_EQ(reloads[0].hoofdcategorie_code, "OVERNACHTEN");
     EXPECT_EQ(overnachten().getCurrentFilterInfoLabel2(),
               "Vakantiehuizen / Bungalows / Tot 4 personen / " + lokaties[1]);
-    EXPECT_TRUE(shows("list/selectedMark"));
+    EXPECT_EQ(screen(), "ContentOvernachtenListView");
 }
 
 TEST_F(SelectionScreensTest, ShorterRoadsApplyAsSoonAsTheDataAllow)
@@ -92,7 +92,10 @@ TEST_F(SelectionScreensTest, ShorterRoadsApplyAsSoonAsTheDataAllow)
         const auto &reloads = watch<ContentReloadEvent>();
         for (const QString &row : road.taps)
             tapText(row);
-        EXPECT_EQ(get<SectionMap>().key(screen()), road.lastScreen);
+        // The list now shows, above the last selection screen.
+        const auto &stack = model().viewManager.sections();
+        ASSERT_GE(stack.size(), 2);
+        EXPECT_EQ(stack.at(stack.size() - 2), road.lastScreen);
         ASSERT_THAT(reloads, SizeIs(1));
         EXPECT_EQ(model().currentContentFilter()->getCurrentFilterInfoLabel2(), road.path);
         EXPECT_EQ(asked.back(), *ViewManager::getPreviousSectionBasedOnSelectionView(

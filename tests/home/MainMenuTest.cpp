@@ -92,8 +92,11 @@ TEST_F(MainMenuTest, TheShortcutsNarrowTheirCategory)
     EXPECT_EQ(overVorla.indeling()->code, "TAXI");
     // Once as it was, once narrowed.
     EXPECT_THAT(reloads, SizeIs(2));
+    EXPECT_EQ(screen(), "ContentOverVorlaListView");
 
+    goTo(Section::VIEW_MAINMENU);
     tap("btnAED");
+    EXPECT_EQ(screen(), "ContentHulpdienstenListView");
     ContentFilter &hulpdiensten = model().filterManager.contentHulpdienstenFilter;
     ASSERT_TRUE(hulpdiensten.subcategorie());
     EXPECT_EQ(hulpdiensten.subcategorie()->code, "AED");
@@ -124,13 +127,19 @@ TEST_F(MainMenuTest, AFixedListingOpensOnceItsOwnKindHasBeenRead)
     EXPECT_EQ(model().contentOverVorlaCollection.huidige(), model().huidigeGeselecteerdeContent);
     EXPECT_EQ(model().huidigeHoofdcategorie, "OVER_VORLA");
     EXPECT_THAT(backButtons, ElementsAre(Field(&ChangeBackButtonEvent::exit, false)));
+    // The listing's screen has taken the menu's place.
+    EXPECT_EQ(screen(), "ContentOverVorlaDetailView");
+    goTo(Section::VIEW_MAINMENU);
+    menu = qobject_cast<MainMenuMediator *>(get<ViewHost>().currentMediator());
+    ASSERT_TRUE(menu);
+    const auto shown = backButtons.size();
 
     // Two quick taps: both are recorded and reload, but they wait once.
     menu->activate("btnZuvaWebcam");
     menu->activate("btnZuvaWebcam");
     settle();
     EXPECT_EQ(model().huidigeGeselecteerdeContent->content_id, 2679u);
-    EXPECT_THAT(backButtons, SizeIs(2));
+    EXPECT_THAT(backButtons, SizeIs(shown + 1));
     EXPECT_EQ(std::ranges::count(usage, "Snelknop-ZUVA", &AnalyticsInfoSaveEvent::extraInfo), 2);
 }
 

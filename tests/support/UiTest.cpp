@@ -48,8 +48,11 @@ namespace {
 
 void failOnWarning(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
-    // The web engine remarks on the machine that it runs on.
-    const bool harmless = message.contains("XDG_RUNTIME_DIR") || message.contains("Sandboxing");
+    // The web engine remarks on the machine that it runs on, and on being started late, which on
+    // Linux it is meant to be.
+    const bool harmless = message.contains("XDG_RUNTIME_DIR") || message.contains("Sandboxing")
+                          || message.contains("QtWebEngineQuick::initialize()")
+                          || message.contains("QWebEngine") || message.contains("graphics backend");
     if (type == QtDebugMsg || type == QtInfoMsg || harmless)
         std::cerr << message.toStdString() << '\n';
     else

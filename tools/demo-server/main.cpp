@@ -91,6 +91,14 @@ int main(int argc, char **argv)
 
         demo::DemoServer server(options.port);
         demo::publish(island, server);
+        // One line a request, so that one can follow what the app asks.
+        server.setObserver([](const demo::Call &call) {
+            const QString arguments = QVariant(call.arguments).toStringList().join(", "_L1);
+            const QString line = call.method.isEmpty()
+                                     ? call.target
+                                     : u"%1(%2)"_s.arg(call.target, arguments.left(120));
+            std::cout << line.toStdString() << std::endl;
+        });
         std::cout << "Listening on " << server.url().toString().toStdString() << std::endl;
 
         int received = 0;

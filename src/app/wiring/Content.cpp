@@ -22,7 +22,6 @@ void ContextMain::wireContent()
     m_injector.mapSingleton<ContentHulpdienstenCollection>();
     m_injector.mapSingleton<ContentOverVorlaCollection>();
     // One per bus line and direction: reach them through the model.
-    m_injector.mapClass<ConnexxionDienstregelingCollection>();
 
     m_injector.mapSingleton<IContentService, ContentService>();
     m_injector.mapSingleton<ContentOvernachtenService>();

@@ -24,6 +24,10 @@ struct FilterReadyEvent
     QString hoofdcategorie_code;
 };
 
+/// Asks the list screen that is shown to open the category selection.
+struct ShowFilterEvent
+{};
+
 /// The food-and-drink or the agenda service has finished a filtered read.
 struct ContentLoadedToInitFilterEvent
 {};

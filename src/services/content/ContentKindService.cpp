@@ -98,17 +98,9 @@ void ContentKindService::setDepartures() const
     for (const auto &row : m_collection.source()) {
         if (row->tag.isEmpty())
             continue;
-        const QString line = ConnexxionManager::getBuslijnFromTag(row->tag);
-        const bool first = ConnexxionManager::getRichtingFromTag(row->tag)
-                           == ConnexxionVertrektijdVO::BUSLIJN_RICHTING_1_CODE;
-        const auto &timetable = line == ConnexxionVertrektijdVO::BUSLIJN_CODE_28_CODE
-                                    ? (first ? m_model.connexxionDienstregeling0281Collection
-                                             : m_model.connexxionDienstregeling0282Collection)
-                                : line == ConnexxionVertrektijdVO::BUSLIJN_CODE_29_CODE
-                                    ? (first ? m_model.connexxionDienstregeling0291Collection
-                                             : m_model.connexxionDienstregeling0292Collection)
-                                    : (first ? m_model.connexxionDienstregeling8271Collection
-                                             : m_model.connexxionDienstregeling8272Collection);
+        const auto &timetable = m_model.connexxionDienstregelingCollection(
+            ConnexxionManager::getBuslijnFromTag(row->tag),
+            ConnexxionManager::getRichtingFromTag(row->tag));
         row->specifiekeInformatie =
             timetable.getVertrektijd(ConnexxionManager::getBushalteIdFromTag(row->tag), now);
     }
@@ -142,7 +134,8 @@ void ContentKindService::search(const QString &argument, const QString &conditio
     const QString text =
         statement(u"KindGetBySearchArgument"_s)
             .arg(m_descriptor.table.destination.table, m_descriptor.searchColumns, condition);
-    parameters.insert(u"search_argument"_s, argument.isNull() ? u""_s : argument);
+    // No argument finds nothing, not every row with an empty text.
+    parameters.insert(u"search_argument"_s, argument.isEmpty() ? QVariant() : argument);
     m_kind.gateway().execute<FoundContentVO>(
         text, parameters,
         [this](const record::List<FoundContentVO> &hits) {

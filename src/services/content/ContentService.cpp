@@ -160,7 +160,8 @@ void ContentService::localAlgemeenGetById(const QString &idString)
 
 void ContentService::localGetByQrCode(const QString &qrCode, quint32 contentId)
 {
-    const sql::Parameters parameters{{u"qr_code"_s, qrCode.isNull() ? u""_s : qrCode},
+    // No text is no code: bound as NULL it matches nothing, also not a listing without a code.
+    const sql::Parameters parameters{{u"qr_code"_s, qrCode.isEmpty() ? QVariant() : qrCode},
                                      {u"content_id"_s, contentId}};
     m_content.read<ContentVO>(
         statement(u"ContentGetByQrCode"_s), parameters,

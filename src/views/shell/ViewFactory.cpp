@@ -45,14 +45,19 @@ ViewFactory::createPopup(const QString &viewClass, std::unique_ptr<framework::Me
                   {{u"parent"_s, QVariant::fromValue(m_popupLayer)}});
 }
 
-QQmlComponent &ViewFactory::componentOf(const QString &viewClass)
+QUrl ViewFactory::fileOf(const QString &viewClass) const
 {
     if (!m_files.contains(viewClass))
         throw framework::WiringError("No such view", viewClass.toStdString());
+    return m_files.value(viewClass);
+}
 
+QQmlComponent &ViewFactory::componentOf(const QString &viewClass)
+{
+    const QUrl file = fileOf(viewClass);
     auto &component = m_components[viewClass];
     if (!component)
-        component = std::make_unique<QQmlComponent>(&m_engine, m_files.value(viewClass));
+        component = std::make_unique<QQmlComponent>(&m_engine, file);
     return *component;
 }
 

@@ -47,6 +47,9 @@ public:
     std::unique_ptr<MediatedView> createPopup(const QString &viewClass,
                                               std::unique_ptr<framework::Mediator> mediator);
 
+    /// The QML file of a class. Throws framework::WiringError for a class that has none.
+    QUrl fileOf(const QString &viewClass) const;
+
     void setPopupLayer(QQuickItem *layer) { m_popupLayer = layer; }
     int nextPopupOrder() { return ++m_popupOrder; }
 

@@ -49,6 +49,7 @@ QtObject {
         "ExceptionLabel": { size: [12, 13, 18] },
         "HeaderLabel": { size: [15, 17, 24], weight: Font.Bold, color: deepSea },
         "FooterLabel": { size: [8, 8, 13], color: mutedInk },
+        "ViewMenuLabel": { size: [11, 12, 17], weight: Font.DemiBold, color: deepSea },
         "DatabaseUpdateLabel": { size: [10, 11, 15], color: deepSea },
 
         // Home
@@ -59,6 +60,22 @@ QtObject {
 
         // Lists and detail screens
         "MapLabel": { size: [10, 11, 15], weight: Font.DemiBold, color: deepSea },
+        "ContentDetailCategorie": { size: [11, 12, 17], weight: Font.DemiBold, color: sea },
+        "ContentDetailTitel": { size: [20, 22, 34], weight: Font.Bold, color: deepSea },
+        "ContentDetailAdres": { size: [12, 13, 19], color: mutedInk },
+        "ContentDetailSmall": { size: [11, 12, 17] },
+        "ContentDetailKorteOmschrijving": { size: [14, 15, 22], weight: Font.DemiBold },
+        "ContentDetailGeolokatie": { size: [14, 15, 22], weight: Font.DemiBold, color: deepSea },
+        "ContentDetailGeolokatieSmall": { size: [11, 12, 16], color: mutedInk },
+        "ContentDetailOmschrijving": { size: [13, 14, 20] },
+        "ContentDetailFilm": { size: [11, 13, 18], weight: Font.DemiBold, color: card },
+        "RowTitel": { size: [10, 12, 20], weight: Font.Bold, color: deepSea },
+        "RowCategorie": { size: [10, 11, 17], weight: Font.Bold, color: sea },
+        "RowAdres": { size: [11, 12, 18], color: mutedInk },
+        "RowOmschrijving": { size: [10, 12, 20] },
+        "RowDatum": { size: [8, 10, 15], color: mutedInk },
+        "RowAfstand": { size: [13, 14, 17], weight: Font.Bold, color: sea },
+        "RowAfstandInfo": { size: [10, 12, 15], color: mutedInk },
 
         // Selection and search
         "HeaderLijst": { size: [17, 19, 26], weight: Font.Bold, color: deepSea },
@@ -76,11 +93,48 @@ QtObject {
         // Bus
 
         // Weather and information
+        "LabelHoofdtekstWeersvoorspelling": { size: [12, 14, 19] },
+        "WeerTitel": { size: [17, 20, 28], weight: Font.Bold, color: deepSea },
+        "WeerSubTitel": { size: [11, 12, 16], color: mutedInk },
+        "WeerKop": { size: [11, 13, 18], weight: Font.DemiBold, color: deepSea },
+        "WeerAanduiding": { size: [10, 12, 16], color: mutedInk },
+        "WeerWaarde": { size: [11, 13, 18], weight: Font.DemiBold },
+        "TweetNaam": { size: [12, 13, 18], weight: Font.Bold },
+        "TweetGebruiker": { size: [11, 12, 16], weight: Font.DemiBold, color: mutedInk },
+        "TweetTijd": { size: [11, 12, 16], color: mutedInk },
+        "TweetTekst": { size: [12, 13, 18] },
+    })
+
+    // The rows of the lists by their class: paddings and gap in design units per device class, and
+    // the colours of the background when up and when selected, and of the separator.
+    readonly property var rowStyles: ({
+        "ContentRenderer": {
+            paddingTop: [14, 20, 28], paddingLeft: [14, 20, 28], paddingRight: [14, 20, 28],
+            paddingBottom: [14, 20, 28], horizontalGap: [18, 24, 32],
+            background: card, backgroundSelected: mist, separator: dune
+        }
     })
 
     // Layout numbers are given for 480 dpi: a design unit is a third of a logical pixel.
     function du(units: real): real {
         return Math.round(units / 3)
+    }
+
+    // A row class's style for a device class, in logical pixels. A class that the table lacks
+    // gives no paddings and a plain white row.
+    function rowStyle(styleClass: string, deviceClass: string, selected: bool): var {
+        const given = theme.rowStyles[styleClass] ?? {}
+        const index = Math.max(0, ["Phone", "PhoneHiRes", "Tablet"].indexOf(deviceClass))
+        const measure = name => du((given[name] ?? [0, 0, 0])[index])
+        return {
+            paddingTop: measure("paddingTop"),
+            paddingLeft: measure("paddingLeft"),
+            paddingRight: measure("paddingRight"),
+            paddingBottom: measure("paddingBottom"),
+            horizontalGap: measure("horizontalGap"),
+            background: (selected ? given.backgroundSelected : given.background) ?? card,
+            separator: given.separator ?? dune
+        }
     }
 
     function byClass(phone: real, phoneHiRes: real, tablet: real): real {
@@ -93,12 +147,13 @@ QtObject {
     }
 
     // A name may hold a device class, as "ButtonTabletAttention" does; else the current one counts.
+    // A name that the table lacks gives the plain text.
     function style(styleName: string): var {
         const classes = /PhoneHiRes|Phone|Tablet/
         const deviceClass = (styleName.match(classes) ?? [Stage.deviceClass])[0]
-        const given = theme.styles[styleName.replace(classes, "")]
+        const given = theme.styles[styleName.replace(classes, "")] ?? {}
         return Object.assign({
-            pixelSize: given.size[["Phone", "PhoneHiRes", "Tablet"].indexOf(deviceClass)],
+            pixelSize: (given.size ?? [12, 14, 19])[["Phone", "PhoneHiRes", "Tablet"].indexOf(deviceClass)],
             weight: Font.Normal,
             italic: false,
             color: theme.ink

@@ -48,6 +48,9 @@ T.AbstractButton {
 
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, root.width - 4)
+            // A long caption on a narrow button gives up a little of its size first.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.round(textStyle.pixelSize * 0.75)
             styleName: root.styleName
             text: root.text
             visible: text

@@ -83,6 +83,12 @@ QList<Call> DemoServer::calls(const QString &pattern) const
     return calls;
 }
 
+void DemoServer::setObserver(std::function<void(const Call &)> observer)
+{
+    const std::scoped_lock lock(m_mutex);
+    m_observer = std::move(observer);
+}
+
 void DemoServer::clearCalls()
 {
     const std::scoped_lock lock(m_mutex);
@@ -175,6 +181,8 @@ Misbehaviour DemoServer::admit(const Call &call)
 {
     const std::scoped_lock lock(m_mutex);
     m_calls.append(call);
+    if (m_observer)
+        m_observer(call);
     return lookUp(m_misbehaviours, call.target);
 }
 

@@ -57,6 +57,8 @@ public:
 
     /// In the order of arrival, whatever became of them.
     QList<Call> calls(const QString &pattern = everything) const;
+    /// Also tells `observer` of every request as it arrives, on the server's threads.
+    void setObserver(std::function<void(const Call &)> observer);
     void clearCalls();
 
     /// Lasts until healed. Where patterns overlap, the latest holds.
@@ -85,6 +87,7 @@ private:
 
     mutable std::mutex m_mutex;
     QList<Call> m_calls;
+    std::function<void(const Call &)> m_observer;
     QList<std::pair<QString, Misbehaviour>> m_misbehaviours; ///< The latest first.
     std::map<quint64, QString> m_held;
     quint64 m_lastHeld = 0;

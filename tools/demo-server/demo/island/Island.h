@@ -45,6 +45,9 @@ public:
     QList<Record> nextCollagePictures(const QList<uint> &shownNumbers) const;
     void recordScan(const QString &code, uint contentId, const QString &moment);
 
+    /// The island's clock.
+    QDateTime now() const { return m_now(); }
+
 private:
     std::function<QDateTime()> m_now;
     mutable std::mutex m_mutex;

@@ -1,7 +1,10 @@
 #include "demo/island/Publish.h"
 
 #include "demo/DemoServer.h"
+#include "demo/island/Feeds.h"
 #include "demo/island/Island.h"
+#include "demo/island/Maps.h"
+#include "demo/island/Tiles.h"
 
 using namespace Qt::StringLiterals;
 
@@ -143,6 +146,9 @@ void publish(Island &island, DemoServer &server)
     publishMedia(island, server);
     publishLinkedFiles(island, server);
     acceptReports(island, server);
+    publishMaps(island, server);
+    publishFeeds(server, [&island] { return island.now(); });
+    publishTiles(server);
 }
 
 } // namespace demo

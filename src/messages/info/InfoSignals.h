@@ -1,0 +1,10 @@
+#pragma once
+
+#include "framework/Signal.h"
+
+namespace kelvaro {
+
+struct TweetsShowSignal : framework::Signal<>
+{};
+
+} // namespace kelvaro

@@ -1,0 +1,1 @@
+SELECT informatie FROM informatie_kelvaro WHERE informatie_id = 1;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "services/sync/TableFrame.h"
+#include "services/weather/IWeersvoorspellingService.h"
+
+namespace platform {
+class HttpClient;
+}
+
+namespace kelvaro {
+
+class ApplicationModel;
+
+class WeersvoorspellingService final : public framework::Actor, public IWeersvoorspellingService
+{
+public:
+    explicit WeersvoorspellingService(framework::Injector &injector);
+
+    void getLatestForecast() override;
+    void localWeervoorspellingDag1Get(unsigned offset) override { readForecast(0, offset); }
+    void localWeervoorspellingDag2Get(unsigned offset) override { readForecast(1, offset); }
+    void localWeervoorspellingDag3Get(unsigned offset) override { readForecast(2, offset); }
+    void localGetijGet(unsigned offset) override;
+
+private:
+    /// Into weervoorspellingDag[day].
+    void readForecast(int day, unsigned offset);
+
+    platform::HttpClient &m_http;
+    ApplicationModel &m_model;
+    TableFrame m_forecast;
+    TableFrame m_tides;
+};
+
+} // namespace kelvaro

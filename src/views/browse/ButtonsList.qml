@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Layouts
+import Kelvaro
+
+// The list screens' footer: the filter and search buttons above the footer strip.
+FooterBar {
+    id: root
+
+    required property ContentListMediator mediator
+
+    implicitHeight: Theme.duByClass(125, 140, 190)
+
+    CustomButton {
+        objectName: "btnFilter"
+        text: "Filteren"
+        iconName: "filter_alt"
+        visible: root.mediator.buttonFilterShown
+
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+
+        onClicked: root.mediator.btnFilterClick()
+    }
+
+    Item {
+        objectName: "midSpacer"
+        visible: root.mediator.buttonFilterShown
+
+        Layout.preferredWidth: Theme.gap
+    }
+
+    CustomButton {
+        objectName: "btnSearch"
+        text: "Zoeken"
+        iconName: "search"
+
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+
+        onClicked: root.mediator.btnSearchClick()
+    }
+}

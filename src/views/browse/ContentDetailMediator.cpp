@@ -1,0 +1,406 @@
+#include "views/browse/ContentDetailMediator.h"
+
+#include "messages/content/MediaEvents.h"
+#include "messages/reference/DeelnemerEvents.h"
+#include "messages/shell/ApplicationEvents.h"
+#include "messages/shell/Navigation.h"
+#include "models/ApplicationModel.h"
+#include "models/Configuration.h"
+#include "models/content/ContentCollection.h"
+#include "models/shell/DeviceManager.h"
+#include "models/shell/GeolocationManager.h"
+#include "models/sync/NetworkChecker.h"
+#include "platform/links/LinkOpener.h"
+#include "utils/Text.h"
+#include "vo/reference/DeelnemerVO.h"
+
+#include <QRegularExpression>
+
+#include <utility>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace kelvaro {
+namespace {
+
+constexpr quint32 PICTURES = 4;
+const auto BUTTON_HTML = u"btnHtml"_s;
+const auto BUTTON_GEKOPPELD_BESTAND = u"btnGekoppeldBestand"_s;
+
+/// Pages and links from the server may lead to the web only, never to a file of the device.
+bool isWebAddress(const QString &address)
+{
+    const QUrl url(address);
+    return url.isValid() && (url.scheme() == "http"_L1 || url.scheme() == "https"_L1);
+}
+
+/// The server's descriptions carry a little markup. It is never read as such: breaks and
+/// paragraphs become line breaks, the other tags go, and the common entities become characters.
+QString plainText(QString markup)
+{
+    static const QRegularExpression breaks(u"<br\\s*/?>|</p\\s*>"_s,
+                                           QRegularExpression::CaseInsensitiveOption);
+    markup.replace(breaks, u"\n"_s);
+    markup = Text::stripHTML(markup);
+    const std::pair<QLatin1String, QLatin1String> entities[] = {
+        {"&nbsp;"_L1, " "_L1},  {"&lt;"_L1, "<"_L1},  {"&gt;"_L1, ">"_L1},
+        {"&quot;"_L1, "\""_L1}, {"&#39;"_L1, "'"_L1}, {"&amp;"_L1, "&"_L1},
+    };
+    for (const auto &[entity, character] : entities)
+        markup.replace(entity, character);
+    static const QRegularExpression blankLines(u"\n\\s*\n\\s*(\n\\s*)+"_s);
+    return markup.replace(blankLines, u"\n\n"_s);
+}
+
+} // namespace
+
+ContentDetailMediator::ContentDetailMediator(framework::Injector &injector, const Kind &kind)
+    : ScreenMediator(injector)
+    , m_kind(kind)
+    , m_updateInfo(addComponent<DatabaseUpdateInfoMediator>())
+    , m_largeIn(PICTURES, true)
+    , m_smallIn(PICTURES, true)
+{
+}
+
+ContentDetailMediator::~ContentDetailMediator() = default;
+
+QDateTime ContentDetailMediator::now() const
+{
+    return inject<platform::Clock>().now();
+}
+
+void ContentDetailMediator::onRegister()
+{
+    m_content = m_kind.collection(m_model).huidige();
+    if (!m_content)
+        m_content = std::make_shared<ContentVO>();
+    // Every online test of this showing reads the probe before this one.
+    m_onlineAtRegistration = m_model.connectionToServerPossible();
+    m_model.networkChecker.checkNetwork();
+
+    listen<OrientationChangedEvent>([this] {
+        const bool reopen = std::exchange(m_reopenFileAfterRotation, false);
+        setOrientation();
+        if (reopen)
+            showGekoppeldBestand();
+    });
+    listen<DeelnemerLoadedEvent>(
+        [this](const DeelnemerLoadedEvent &event) { deelnemerLoaded(event.deelnemer); });
+    listen<HtmlFragmentLoadedEvent>([this](const HtmlFragmentLoadedEvent &event) {
+        if (event.content_id == m_content->content_id)
+            htmlFragmentLoaded(event.html_fragment);
+    });
+    listen<ClosePopupsEvent>([this] {
+        // A rotation under the turn-the-phone hint has done what the hint asks: the file opens
+        // in the form of the new orientation.
+        m_reopenFileAfterRotation =
+            m_landscapeTimer.isActive() && !m_model.deviceManager.orientationIsPortrait();
+        closeAllPopups();
+        closeStageWebView();
+        resetFooter();
+    });
+    listen<GoBackEvent>([this] {
+        closeAllPopups();
+        closeStageWebView();
+        setHtmlButtonPriorHtmlIsLoaded();
+    });
+
+    dispatch(AnalyticsInfoSaveEvent{AnalyticsInfoSaveEvent::ANALYTICS_INFO_CONTENT_VIEWED,
+                                    m_content->categorieAanduiding(),
+                                    QString::number(m_content->content_id)});
+
+    m_footer.contact().enabled = false;
+    dispatch(DeelnemerGetByIDEvent{m_content->deelnemer_id});
+
+    displayContent();
+    showFilm();
+    if (m_onlineAtRegistration && m_content->htmlIncluded())
+        addHtmlButton();
+    setOrientation();
+    startPictures();
+    if (m_onlineAtRegistration && m_content->showHtmlDirectly()) {
+        setHtmlButtonAfterHtmlIsLoaded();
+        dispatch(HtmlGetEvent{m_content->content_id});
+    }
+
+    addSpecificButtons();
+    if (m_content->gekoppeldBestandAanwezig() && isWebAddress(m_content->gekoppeld_bestand_url)) {
+        const QString caption = m_content->gekoppeld_bestand_omschrijving;
+        addButton({BUTTON_GEKOPPELD_BESTAND, caption.isEmpty() ? u"Afbeelding"_s : caption,
+                   m_kind.linkedFileAttention});
+    }
+    m_footer.setButtonWidths(m_kind.backButtonShown);
+    Q_EMIT footerChanged();
+    displayContent();
+}
+
+void ContentDetailMediator::displayContent()
+{
+    const ContentVO &content = *m_content;
+    m_categorie = content.categorieAanduiding();
+    m_titel = content.titel;
+    m_adres = content.adresUitgebreid();
+    m_korteOmschrijving = plainText(QStringList{Text::trim(content.omschrijving_kort_1),
+                                                Text::trim(content.omschrijving_kort_2),
+                                                Text::trim(content.omschrijving_kort_3)}
+                                        .join(u' '));
+    m_omschrijving = TextUtils::trim(plainText(content.omschrijving_lang));
+    m_thumbnails = {content.afbeelding_hoofd_thumbnail, content.afbeelding_1_thumbnail,
+                    content.afbeelding_2_thumbnail, content.afbeelding_3_thumbnail};
+    // Before the participant is known.
+    if (m_deelnemer == nullptr)
+        m_noticeShown = m_kind.noticeBeforeParticipant && m_model.connectionToServerPossible();
+    Q_EMIT contentChanged();
+    Q_EMIT participantChanged();
+}
+
+void ContentDetailMediator::showFilm()
+{
+    m_filmShown = isWebAddress(m_content->url_film);
+}
+
+void ContentDetailMediator::addHtmlButton()
+{
+    m_hasHtmlButton = true;
+    addButton({BUTTON_HTML, m_content->buttonLabelHtml()});
+    m_footer.setButtonWidths(false);
+    setHtmlButtonPriorHtmlIsLoaded();
+}
+
+void ContentDetailMediator::addButton(const DetailFooter::Button &button)
+{
+    m_footer.addButton(button);
+    Q_EMIT footerChanged();
+}
+
+void ContentDetailMediator::startPictures()
+{
+    if (m_onlineAtRegistration) {
+        // The full pictures, one after the other, in place of the thumbnails.
+        m_smallIn = QVariantList(PICTURES, false);
+        m_pictures = QVariantList(PICTURES, QByteArray());
+        listen<PictureLoadedEvent>([this](const PictureLoadedEvent &event) {
+            if (event.content_id == m_content->content_id && event.nummer == m_pictureAsked)
+                pictureLoaded(event.picture, event.nummer);
+        });
+        m_pictureAsked = 0;
+        dispatch(PictureGetEvent{m_content->content_id, 0});
+    } else {
+        m_largeIn = QVariantList(PICTURES, false);
+        for (quint32 nummer = 0; nummer < PICTURES; ++nummer)
+            m_smallIn[nummer] = !m_thumbnails[nummer].toByteArray().isEmpty();
+    }
+    Q_EMIT picturesChanged();
+}
+
+void ContentDetailMediator::pictureLoaded(const QByteArray &picture, quint32 nummer)
+{
+    if (picture.isEmpty())
+        m_largeIn[nummer] = false;
+    else
+        m_pictures[nummer] = picture;
+    Q_EMIT picturesChanged();
+    m_pictureAsked = nummer + 1;
+    if (m_pictureAsked < PICTURES)
+        dispatch(PictureGetEvent{m_content->content_id, m_pictureAsked});
+}
+
+void ContentDetailMediator::deelnemerLoaded(const std::shared_ptr<DeelnemerVO> &deelnemer)
+{
+    if (!deelnemer || deelnemer->deelnemer_id != m_content->deelnemer_id)
+        return;
+    m_deelnemer = deelnemer;
+    const bool niets = deelnemer->isContactgegevensNietsTonen();
+    m_contactBound = !niets;
+    m_footer.contact().enabled = !niets;
+    const bool noNotice =
+        deelnemer->isGeregistreerd() || deelnemer->heeftFakeEmail()
+        || deelnemer->registratieStatusNietWeergeven(inject<Configuration>().busOperatorEmail);
+    m_noticeShown = !noNotice;
+    m_callShown = !niets && !deelnemer->telefoon_contact.isEmpty();
+    Q_EMIT footerChanged();
+    Q_EMIT participantChanged();
+}
+
+void ContentDetailMediator::htmlFragmentLoaded(const QString &fragment)
+{
+    m_html_fragment = fragment;
+    setHtmlButtonAfterHtmlIsLoaded();
+    m_htmlShown = true;
+    // The footer keeps its form; the column its padding.
+    showWeb({}, fragment, m_topPadding, u"fragment"_s);
+}
+
+void ContentDetailMediator::setOrientation()
+{
+    m_model.deviceManager.determineOrientation();
+    m_landscapeTimer.cancel();
+    closeAllPopups();
+    closeStageWebView();
+    setHtmlButtonPriorHtmlIsLoaded();
+    resetFooter();
+}
+
+void ContentDetailMediator::resetFooter()
+{
+    m_landscapeTimer.cancel();
+    m_backAction = BackAction::GoBack;
+    m_footer.setButtonWidths(false);
+    setButtonsVisible(true, true);
+}
+
+void ContentDetailMediator::setButtonsVisible(bool visible, bool htmlToo)
+{
+    m_footer.contact().visible = visible;
+    for (const QString &name : {u"btnLastMinute"_s, u"btnOnlineBoeken"_s, u"btnAanbieding"_s,
+                                u"btnOnlineReserveren"_s, BUTTON_GEKOPPELD_BESTAND})
+        m_footer.setVisible(name, visible);
+    if (htmlToo)
+        m_footer.setVisible(BUTTON_HTML, visible);
+    Q_EMIT footerChanged();
+}
+
+void ContentDetailMediator::setHtmlButtonPriorHtmlIsLoaded()
+{
+    if (!m_hasHtmlButton)
+        return;
+    m_htmlShown = false;
+    m_footer.contact().visible = true;
+    if (m_kind.buttonsHideUnderHtml)
+        setButtonsVisible(true, false);
+    Q_EMIT footerChanged();
+}
+
+void ContentDetailMediator::setHtmlButtonAfterHtmlIsLoaded()
+{
+    if (!m_hasHtmlButton)
+        return;
+    if (m_kind.buttonsHideUnderHtml) {
+        setButtonsVisible(false, false);
+    } else {
+        m_footer.contact().visible = false;
+        Q_EMIT footerChanged();
+    }
+}
+
+void ContentDetailMediator::closeStageWebView()
+{
+    m_webShown = false;
+    m_landscapeWebShown = false;
+    m_topPadding = 35;
+    m_form = u"plain"_s;
+    Q_EMIT formChanged();
+}
+
+void ContentDetailMediator::showWeb(const QUrl &url, const QString &html, int topPadding,
+                                    const QString &form)
+{
+    m_webUrl = url;
+    m_webHtml = html;
+    m_webShown = true;
+    m_landscapeWebShown = false;
+    m_topPadding = topPadding;
+    m_form = form;
+    Q_EMIT formChanged();
+}
+
+void ContentDetailMediator::setMapButtonAfterMapIsLoaded()
+{
+    m_backAction = BackAction::CloseMap;
+    m_footer.setButtonWidths(true);
+    setButtonsVisible(false, true);
+}
+
+void ContentDetailMediator::showStageWebViewGoogleMap()
+{
+    setMapButtonAfterMapIsLoaded();
+    const DeviceManager &device = m_model.deviceManager;
+    const int padding = device.deviceIsTablet() || device.deviceIsPhoneHiRes() ? 40 : 25;
+    showWeb({}, m_model.geolocationManager.urlGoogleMaps(m_content->adresUitgebreid()), padding,
+            u"map"_s);
+}
+
+void ContentDetailMediator::backClicked()
+{
+    closeAllPopups();
+    closeStageWebView();
+    if (m_backAction == BackAction::GoBack) {
+        dispatch(GoBackEvent{.exit_application = false});
+        return;
+    }
+    resetFooter();
+}
+
+void ContentDetailMediator::showGekoppeldBestand()
+{
+    url_gekoppeld_bestand = m_content->gekoppeld_bestand_url;
+    m_backAction = BackAction::CloseFile;
+    m_footer.setButtonWidths(true);
+    setButtonsVisible(false, true);
+
+    const DeviceManager &device = m_model.deviceManager;
+    if (device.deviceIsTablet()) {
+        showWeb(QUrl(url_gekoppeld_bestand), {}, 65, u"file"_s);
+    } else if (device.orientationIsPortrait()) {
+        // The turn-the-phone hint has its time before the file fills the screen.
+        m_webShown = false;
+        m_form = u"file"_s;
+        Q_EMIT formChanged();
+        m_landscapeTimer = after(3000ms, [this] { closeLandscapePopup(); });
+    } else {
+        showLandscapeFile();
+    }
+}
+
+void ContentDetailMediator::showLandscapeFile()
+{
+    m_webShown = false;
+    m_landscapeWebUrl = QUrl(url_gekoppeld_bestand);
+    m_landscapeWebShown = true;
+    m_form = u"file"_s;
+    Q_EMIT formChanged();
+}
+
+void ContentDetailMediator::closeLandscapePopup()
+{
+    closeAllPopups();
+    const int padding = m_model.deviceManager.deviceIsPhoneHiRes() ? 55 : 35;
+    showWeb(QUrl(url_gekoppeld_bestand), {}, padding, u"file"_s);
+}
+
+void ContentDetailMediator::activate(const QString &control)
+{
+    const bool online = m_onlineAtRegistration;
+    if (control == "btnBack"_L1) {
+        backClicked();
+    } else if (control == BUTTON_GEKOPPELD_BESTAND) {
+        if (requireConnection())
+            showGekoppeldBestand();
+    } else if (control == BUTTON_HTML) {
+        if (m_htmlShown) {
+            closeStageWebView();
+            setHtmlButtonPriorHtmlIsLoaded();
+        } else if (requireConnection()) {
+            dispatch(HtmlGetEvent{m_content->content_id});
+        }
+    } else if (control == "hgroupGeolokatie"_L1) {
+        if (online && requireConnection())
+            showStageWebViewGoogleMap();
+    } else if (control == "hgroupBelOns"_L1) {
+        if (m_callShown && m_deelnemer)
+            inject<platform::LinkOpener>().open(QUrl(u"tel:"_s + m_deelnemer->telefoon_contact));
+    } else if (control == "imgYouTubeLarge"_L1) {
+        if (m_filmShown && requireConnection())
+            inject<platform::LinkOpener>().open(QUrl(m_content->url_film));
+    } else if (control == "btnSendMail"_L1 || control == "btnContact"_L1) {
+        // The send-a-message form and the contact card open here.
+        if (control == "btnSendMail"_L1)
+            (void)requireConnection();
+    } else {
+        kindButtonClicked(control);
+    }
+}
+
+} // namespace kelvaro

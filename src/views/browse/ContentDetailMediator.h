@@ -1,0 +1,170 @@
+#pragma once
+
+#include "platform/clock/Clock.h"
+#include "views/browse/DetailFooter.h"
+#include "views/shell/ScreenMediator.h"
+#include "views/sync/DatabaseUpdateInfoMediator.h"
+
+#include <QUrl>
+#include <QVariantList>
+
+#include <memory>
+
+namespace kelvaro {
+
+class ContentCollection;
+struct ContentVO;
+struct DeelnemerVO;
+
+/// One listing in full: texts, pictures, the participant's contact controls, and a web view that
+/// fills the screen with a map, the listing's linked file or its HTML fragment. Each kind states
+/// how it differs in a Kind and in a few hooks.
+///
+/// The screen takes only the answers to its own requests: the pictures and the fragment of its
+/// listing, and its listing's participant.
+class ContentDetailMediator : public kelvaro::ScreenMediator
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Comes with its view")
+    Q_PROPERTY(kelvaro::DatabaseUpdateInfoMediator *updateInfo MEMBER m_updateInfo CONSTANT)
+    Q_PROPERTY(QString categorie MEMBER m_categorie NOTIFY contentChanged)
+    Q_PROPERTY(QString titel MEMBER m_titel NOTIFY contentChanged)
+    Q_PROPERTY(QString adres MEMBER m_adres NOTIFY contentChanged)
+    Q_PROPERTY(QString korteOmschrijving MEMBER m_korteOmschrijving NOTIFY contentChanged)
+    Q_PROPERTY(QString omschrijving MEMBER m_omschrijving NOTIFY contentChanged)
+    /// Four of each, the main picture first: the stored thumbnails and the full pictures.
+    Q_PROPERTY(QVariantList thumbnails MEMBER m_thumbnails NOTIFY contentChanged)
+    Q_PROPERTY(QVariantList pictures MEMBER m_pictures NOTIFY picturesChanged)
+    /// Which boxes are in their columns: a box taken out takes no room.
+    Q_PROPERTY(QVariantList largeIn MEMBER m_largeIn NOTIFY picturesChanged)
+    Q_PROPERTY(QVariantList smallIn MEMBER m_smallIn NOTIFY picturesChanged)
+    Q_PROPERTY(bool filmShown MEMBER m_filmShown NOTIFY contentChanged)
+    Q_PROPERTY(bool noticeShown MEMBER m_noticeShown NOTIFY participantChanged)
+    /// The call row shows only for a participant with a number to call.
+    Q_PROPERTY(bool callShown MEMBER m_callShown NOTIFY participantChanged)
+    /// The route row answers only when the server could be reached as the screen opened.
+    Q_PROPERTY(bool routeEnabled MEMBER m_onlineAtRegistration NOTIFY contentChanged)
+    Q_PROPERTY(QVariantList footerButtons READ footerButtons NOTIFY footerChanged)
+    /// "plain", "map", "file" or "fragment".
+    Q_PROPERTY(QString form MEMBER m_form NOTIFY formChanged)
+    /// The web view in the column, and the one that a phone in landscape shows a file in.
+    Q_PROPERTY(bool webShown MEMBER m_webShown NOTIFY formChanged)
+    Q_PROPERTY(bool landscapeWebShown MEMBER m_landscapeWebShown NOTIFY formChanged)
+    Q_PROPERTY(QUrl webUrl MEMBER m_webUrl NOTIFY formChanged)
+    Q_PROPERTY(QString webHtml MEMBER m_webHtml NOTIFY formChanged)
+    Q_PROPERTY(QUrl landscapeWebUrl MEMBER m_landscapeWebUrl NOTIFY formChanged)
+    /// Of the main column, in design units.
+    Q_PROPERTY(int topPadding MEMBER m_topPadding NOTIFY formChanged)
+
+public:
+    /// How a kind differs in what is not a hook.
+    struct Kind
+    {
+        ContentCollection &(*collection)(ApplicationModel &model);
+        /// The not-registered notice shows, when online, before the participant is known.
+        bool noticeBeforeParticipant = false;
+        bool linkedFileAttention = true;
+        /// Its own buttons step aside while the fragment fills the screen.
+        bool buttonsHideUnderHtml = false;
+        /// The footer's back button shows from the start.
+        bool backButtonShown = false;
+    };
+
+    ContentDetailMediator(framework::Injector &injector, const Kind &kind);
+    ~ContentDetailMediator() override;
+
+    /// A tap on a control, by its name.
+    Q_INVOKABLE void activate(const QString &control);
+
+    QVariantList footerButtons() const { return m_footer.buttons(); }
+
+Q_SIGNALS:
+    void contentChanged();
+    void picturesChanged();
+    void participantChanged();
+    void footerChanged();
+    void formChanged();
+
+protected:
+    void onRegister() override;
+
+    /// The kind's buttons, added before the linked-file button.
+    virtual void addSpecificButtons() {}
+    /// A tap on a footer button of the kind's own.
+    virtual void kindButtonClicked(const QString &name) { Q_UNUSED(name); }
+    /// Fills the web view with a map of the listing.
+    virtual void showStageWebViewGoogleMap();
+
+    void addButton(const DetailFooter::Button &button);
+    /// A map or a file fills the screen: the back button closes it.
+    void setMapButtonAfterMapIsLoaded();
+    /// Shows what a web view shows, and hides the body.
+    void showWeb(const QUrl &url, const QString &html, int topPadding, const QString &form);
+
+    const std::shared_ptr<ContentVO> &content() const { return m_content; }
+    QDateTime now() const;
+
+private:
+    enum class BackAction { GoBack, CloseMap, CloseFile };
+
+    void displayContent();
+    void showFilm();
+    void addHtmlButton();
+    void startPictures();
+    void pictureLoaded(const QByteArray &picture, quint32 nummer);
+    void deelnemerLoaded(const std::shared_ptr<DeelnemerVO> &deelnemer);
+    void htmlFragmentLoaded(const QString &fragment);
+
+    void setOrientation();
+    void closeStageWebView();
+    void resetFooter();
+    void setButtonsVisible(bool visible, bool htmlToo);
+    void setHtmlButtonPriorHtmlIsLoaded();
+    void setHtmlButtonAfterHtmlIsLoaded();
+
+    void backClicked();
+    void showGekoppeldBestand();
+    void showLandscapeFile();
+    void closeLandscapePopup();
+
+    const Kind &m_kind;
+    DatabaseUpdateInfoMediator *m_updateInfo;
+    std::shared_ptr<ContentVO> m_content;
+    std::shared_ptr<DeelnemerVO> m_deelnemer;
+    QString m_html_fragment;
+    QString url_gekoppeld_bestand;
+    bool m_onlineAtRegistration = false;
+    bool m_hasHtmlButton = false;
+    bool m_htmlShown = false;
+    bool m_contactBound = false;
+    BackAction m_backAction = BackAction::GoBack;
+    /// The number of the picture asked for; past 3 when none is.
+    quint32 m_pictureAsked = 4;
+    /// The turn-the-phone hint's wait for the file.
+    platform::Timer m_landscapeTimer;
+    bool m_reopenFileAfterRotation = false;
+
+    DetailFooter m_footer;
+    QString m_categorie;
+    QString m_titel;
+    QString m_adres;
+    QString m_korteOmschrijving;
+    QString m_omschrijving;
+    QVariantList m_thumbnails;
+    QVariantList m_pictures;
+    QVariantList m_largeIn;
+    QVariantList m_smallIn;
+    bool m_filmShown = false;
+    bool m_noticeShown = false;
+    bool m_callShown = false;
+    QString m_form = QStringLiteral("plain");
+    bool m_webShown = false;
+    bool m_landscapeWebShown = false;
+    QUrl m_webUrl;
+    QString m_webHtml;
+    QUrl m_landscapeWebUrl;
+    int m_topPadding = 100;
+};
+
+} // namespace kelvaro

@@ -1,0 +1,251 @@
+#include "views/browse/ContentListMediator.h"
+
+#include "messages/content/ContentEvents.h"
+#include "messages/filter/FilterEvents.h"
+#include "messages/reference/DeelnemerEvents.h"
+#include "messages/search/SearchEvents.h"
+#include "messages/shell/ApplicationEvents.h"
+#include "messages/shell/Navigation.h"
+#include "messages/sync/DataEvents.h"
+#include "models/ApplicationModel.h"
+#include "models/content/ContentCollection.h"
+#include "models/filter/FilterManager.h"
+#include "models/shell/DeviceManager.h"
+#include "models/sync/DataRefresher.h"
+#include "platform/links/LinkOpener.h"
+#include "views/contact/EmptyListPopups.h"
+#include "views/shell/ViewFactory.h"
+#include "views/sync/DatabaseUpdateInfoMediator.h"
+#include "vo/reference/DeelnemerVO.h"
+
+using namespace Qt::StringLiterals;
+
+namespace kelvaro {
+namespace {
+
+constexpr auto MenuUpdateDatabase = "btnUpdateDatabase"_L1;
+constexpr auto MenuFilter = "btnMenuFilter"_L1;
+
+} // namespace
+
+ContentListMediator::ContentListMediator(framework::Injector &injector, const ListKind &kind)
+    : ScreenMediator(injector)
+    , m_kind(kind)
+    , m_updateInfo(addComponent<DatabaseUpdateInfoMediator>())
+    , m_filterInfo(addComponent<ContentFilterInfoMediator>())
+    , m_rows(std::make_unique<ContentListModel>())
+{
+    m_filterInfo->hoofdcategorie_code = kind.code;
+}
+
+ContentListMediator::~ContentListMediator() = default;
+
+QVariantList ContentListMediator::viewMenu()
+{
+    return {
+        QVariantMap{{u"id"_s, MenuUpdateDatabase},
+                    {u"label"_s, u"Vernieuwen"_s},
+                    {u"icon"_s, u"cloud_sync"_s}},
+        QVariantMap{
+            {u"id"_s, MenuFilter}, {u"label"_s, u"Filteren"_s}, {u"icon"_s, u"filter_alt"_s}},
+    };
+}
+
+ContentCollection &ContentListMediator::collection() const
+{
+    return m_kind.collection(m_model);
+}
+
+void ContentListMediator::onRegister()
+{
+    m_special = m_kind.special(m_model.filterManager.getFilter(m_model.huidigeHoofdcategorie));
+    m_buttonFilterShown = !m_special.hideButtonFilter;
+
+    listen<ApplicationStatusChangedEvent>([this] { onStatus(); });
+    listen<ShowFilterEvent>([this] { openSelection(); });
+    listen(&ContentListMediator::onDataLoaded);
+    listen<ClosePopupsEvent>([this] { closePopups(); });
+    listen<GoBackEvent>([this] { closePopups(); });
+    listen(&ContentListMediator::onSearchResults);
+    listen<OrientationChangedEvent>([this] { setOrientation(); });
+
+    onStatus();
+    setViewStates();
+    scheduleInitList();
+}
+
+void ContentListMediator::setViewStates()
+{
+    // The row class follows the device class; the footer and the popups follow the stage.
+    const ItemRendererQuery query{
+        .deviceType = m_model.deviceManager.devicetypeCode(),
+        .hoofdcategorie_code = m_kind.code,
+        .indeling_code = m_special.indeling_code,
+        .showSpecialRenderer = m_special.rows,
+    };
+    const RowRenderer renderer =
+        RowRenderer::named(chooseItemRenderer(query, m_model.filterManager));
+    m_itemRenderer = renderer.name;
+    m_itemRendererUrl = inject<ViewFactory>().fileOf(renderer.layout);
+    m_rows->setRenderer(renderer.setValues);
+    Q_EMIT itemRendererChanged();
+}
+
+void ContentListMediator::setOrientation()
+{
+    m_model.deviceManager.determineOrientation();
+    setViewStates();
+    closePopups();
+}
+
+void ContentListMediator::scheduleInitList()
+{
+    if (std::exchange(m_initListScheduled, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_initListScheduled = false;
+            if (isAttached())
+                initList();
+        },
+        Qt::QueuedConnection);
+}
+
+void ContentListMediator::initList()
+{
+    ContentCollection &rows = collection();
+    m_rows->setCollection(&rows);
+    if (m_special.rows && m_kind.emptyPopup != ListKind::EmptyPopup::None && rows.aantal() == 0)
+        showEmptyListPopup();
+    if (m_special.sortOnDistance && m_kind.sortOnDistance)
+        m_kind.sortOnDistance(rows);
+    else
+        rows.sortOnRankingCollection();
+    dispatch(ContentFilteredEvent{m_kind.code, &rows});
+}
+
+void ContentListMediator::showEmptyListPopup()
+{
+    if (m_kind.emptyPopup == ListKind::EmptyPopup::NoLastMinutes)
+        popup<PopupNoLastMinutesMediator>().open();
+    else
+        popup<PopupGeenVoordeelMediator>().open();
+}
+
+void ContentListMediator::onDataLoaded(const DataLoadedEvent &event)
+{
+    if (event.dataName == m_kind.dataName)
+        scheduleInitList();
+}
+
+void ContentListMediator::onSearchResults(const ContentShowSearchResultsEvent &)
+{
+    ContentCollection &rows = collection();
+    if (rows.aantal() > 0) {
+        dispatch(HideProgressEvent{});
+        m_rows->setCollection(&rows);
+        return;
+    }
+    dispatch(ShowNietsGevondenEvent{.alle_hoofdcategorieen = false});
+    rows.removeAll();
+    m_model.filterManager.filterCollection(m_model.huidigeHoofdcategorie);
+    request<GoToSectionSignal>(m_kind.list, true);
+}
+
+void ContentListMediator::onStatus()
+{
+    m_updating = m_model.dataRefresher.isUpdating();
+    Q_EMIT stateChanged();
+}
+
+void ContentListMediator::listClick(int index)
+{
+    const auto record = m_rows->record(index);
+    // A row whose kind's read has not joined it yet has nothing to open.
+    if (!record || !m_kind.isKindRecord(*record))
+        return;
+    m_rows->setSelected(index);
+    m_model.huidigeGeselecteerdeContent = record;
+
+    if (m_special.dials) {
+        m_dialing = record->deelnemer_id;
+        listen(&ContentListMediator::onDeelnemerLoaded);
+        dispatch(DeelnemerGetByIDEvent{record->deelnemer_id});
+        return;
+    }
+    collection().setHuidige(record);
+    request<GoToSectionSignal>(m_kind.detail, true);
+}
+
+void ContentListMediator::onDeelnemerLoaded(const DeelnemerLoadedEvent &event)
+{
+    // Other screens ask for participants too; only the one of the last tap is dialled.
+    if (!event.deelnemer || event.deelnemer->deelnemer_id != m_dialing)
+        return;
+    stopListening(&ContentListMediator::onDeelnemerLoaded);
+    const DeelnemerVO &deelnemer = *event.deelnemer;
+    const QString number =
+        !deelnemer.telefoon_contact.isEmpty() ? deelnemer.telefoon_contact : deelnemer.telefoon;
+    if (!number.isEmpty())
+        inject<platform::LinkOpener>().open(QUrl(u"tel:"_s + number));
+}
+
+void ContentListMediator::onMenuKey()
+{
+    m_viewMenuOpen = !m_viewMenuOpen;
+    Q_EMIT stateChanged();
+}
+
+void ContentListMediator::closeViewMenu()
+{
+    if (!std::exchange(m_viewMenuOpen, false))
+        return;
+    Q_EMIT stateChanged();
+}
+
+void ContentListMediator::menuItemClick(const QString &id)
+{
+    closeViewMenu();
+    if (id == MenuUpdateDatabase)
+        dispatch(UpdateDatabaseEvent{});
+    else if (id == MenuFilter)
+        openSelection();
+}
+
+void ContentListMediator::btnFilterClick()
+{
+    closePopups();
+    openSelection();
+}
+
+void ContentListMediator::btnSearchClick()
+{
+    // The search popup opens here once the app has one.
+    closePopups();
+}
+
+void ContentListMediator::openSelection()
+{
+    dispatch(ContentGetAllEvent{});
+    request<GoToSectionSignal>(Section::VIEW_CONTENT_SELECTIE_CATEGORIE, true);
+}
+
+void ContentListMediator::closePopups()
+{
+    closeViewMenu();
+    closePopup<PopupNoLastMinutesMediator, PopupGeenVoordeelMediator>();
+}
+
+bool ContentListMediator::onBackKey()
+{
+    // Only a list reached through the selection screens has one to go back to.
+    const ContentFilter *filter = m_model.filterManager.getFilter(m_model.huidigeHoofdcategorie);
+    if (filter && filter->isActiefGeweest())
+        dispatch(GoBackEvent{.exit_application = false});
+    else
+        request<GoHomeSignal>();
+    return true;
+}
+
+} // namespace kelvaro

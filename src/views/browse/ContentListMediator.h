@@ -1,0 +1,130 @@
+#pragma once
+
+#include "messages/Data.h"
+#include "messages/Section.h"
+#include "views/browse/ContentListModel.h"
+#include "views/filter/ContentFilterInfoMediator.h"
+#include "views/shell/ScreenMediator.h"
+#include "views/sync/DatabaseUpdateInfoMediator.h"
+
+#include <QUrl>
+#include <QVariantList>
+
+namespace kelvaro {
+
+class ApplicationModel;
+class ContentCollection;
+class ContentFilter;
+struct ContentShowSearchResultsEvent;
+struct DataLoadedEvent;
+struct DeelnemerLoadedEvent;
+
+/// How a kind's list shows itself under the filter that it finds at its registration.
+struct SpecialRows
+{
+    bool rows = false;
+    bool hideButtonFilter = false;
+    QString indeling_code;
+    bool sortOnDistance = false;
+    /// A tap calls the row's participant instead of opening the listing.
+    bool dials = false;
+};
+
+/// All that sets one kind's list screen apart.
+struct ListKind
+{
+    enum class EmptyPopup { None, NoLastMinutes, GeenVoordeel };
+
+    QLatin1String code;
+    Section list;
+    Section detail;
+    /// The load that fills the list again.
+    Data dataName;
+    ContentCollection &(*collection)(ApplicationModel &model);
+    /// Whether the record is a listing of the kind, joined with its kind's row.
+    bool (*isKindRecord)(const ContentVO &record);
+    /// From the current category's filter, which may be none or another kind's.
+    SpecialRows (*special)(ContentFilter *filter);
+    void (*sortOnDistance)(ContentCollection &collection) = nullptr;
+    /// Shown when the special rows were asked for and the kind has none.
+    EmptyPopup emptyPopup = EmptyPopup::None;
+};
+
+/// A list screen of one kind: it fills the list from the kind's collection, follows loads and
+/// rotation, opens a tapped listing and applies the lists' back rule. Every showing has a new one.
+class ContentListMediator : public kelvaro::ScreenMediator
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Comes with its view")
+    Q_PROPERTY(kelvaro::DatabaseUpdateInfoMediator *updateInfo MEMBER m_updateInfo CONSTANT)
+    Q_PROPERTY(kelvaro::ContentFilterInfoMediator *filterInfo MEMBER m_filterInfo CONSTANT)
+    Q_PROPERTY(kelvaro::ContentListModel *rows READ rows CONSTANT)
+    Q_PROPERTY(QString hoofdcategorie_code READ hoofdcategorieCode CONSTANT)
+    /// The row class, and the file that lays it out.
+    Q_PROPERTY(QString itemRenderer MEMBER m_itemRenderer NOTIFY itemRendererChanged)
+    Q_PROPERTY(QUrl itemRendererUrl MEMBER m_itemRendererUrl NOTIFY itemRendererChanged)
+    Q_PROPERTY(bool buttonFilterShown MEMBER m_buttonFilterShown NOTIFY stateChanged)
+    /// The refresh chain runs.
+    Q_PROPERTY(bool updating MEMBER m_updating NOTIFY stateChanged)
+    Q_PROPERTY(bool viewMenuOpen MEMBER m_viewMenuOpen NOTIFY stateChanged)
+    /// Each item with its `id`, `label` and `icon`.
+    Q_PROPERTY(QVariantList viewMenu READ viewMenu CONSTANT)
+
+public:
+    ContentListMediator(framework::Injector &injector, const ListKind &kind);
+    ~ContentListMediator() override;
+
+    ContentListModel *rows() const { return m_rows.get(); }
+    QString hoofdcategorieCode() const { return m_kind.code; }
+    static QVariantList viewMenu();
+
+    /// A tap on a row; -1 or an index beyond the rows does nothing.
+    Q_INVOKABLE void listClick(int index);
+    Q_INVOKABLE void menuItemClick(const QString &id);
+    Q_INVOKABLE void closeViewMenu();
+    Q_INVOKABLE void btnFilterClick();
+    Q_INVOKABLE void btnSearchClick();
+
+    bool onBackKey() override;
+    void onMenuKey() override;
+
+Q_SIGNALS:
+    void itemRendererChanged();
+    void stateChanged();
+
+protected:
+    void onRegister() override;
+
+private:
+    ContentCollection &collection() const;
+    void setViewStates();
+    void setOrientation();
+    void initList();
+    /// At the screen's next pass, so that a burst of loads fills the list once.
+    void scheduleInitList();
+    void openSelection();
+    void closePopups();
+    void showEmptyListPopup();
+    void onStatus();
+    void onDataLoaded(const DataLoadedEvent &event);
+    void onSearchResults(const ContentShowSearchResultsEvent &event);
+    void onDeelnemerLoaded(const DeelnemerLoadedEvent &event);
+
+    const ListKind &m_kind;
+    DatabaseUpdateInfoMediator *m_updateInfo;
+    ContentFilterInfoMediator *m_filterInfo;
+    std::unique_ptr<ContentListModel> m_rows;
+    SpecialRows m_special;
+
+    QString m_itemRenderer;
+    QUrl m_itemRendererUrl;
+    bool m_buttonFilterShown = true;
+    bool m_updating = false;
+    bool m_viewMenuOpen = false;
+    bool m_initListScheduled = false;
+    /// The participant whose answer a taxi tap waits for.
+    quint32 m_dialing = 0;
+};
+
+} // namespace kelvaro

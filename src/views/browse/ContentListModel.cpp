@@ -1,0 +1,104 @@
+#include "views/browse/ContentListModel.h"
+
+#include "models/content/ContentCollection.h"
+
+namespace kelvaro {
+namespace {
+
+/// The row's texts, each a role under its name; the thumbnail and the selection follow them.
+const std::pair<const char *, QString RowValues::*> texts[] = {
+    {"titel", &RowValues::titel},
+    {"categorie", &RowValues::categorie},
+    {"adres", &RowValues::adres},
+    {"omschrijving1", &RowValues::omschrijving1},
+    {"omschrijving2", &RowValues::omschrijving2},
+    {"omschrijving3", &RowValues::omschrijving3},
+    {"datum", &RowValues::datum},
+    {"afstand", &RowValues::afstand},
+    {"afstandInfo", &RowValues::afstandInfo},
+};
+constexpr int ThumbnailRole = Qt::UserRole + int(std::size(texts));
+constexpr int SelectedRole = ThumbnailRole + 1;
+
+} // namespace
+
+ContentListModel::ContentListModel(QObject *parent)
+    : QAbstractListModel(parent)
+{
+}
+
+ContentListModel::~ContentListModel() = default;
+
+void ContentListModel::setCollection(ContentCollection *collection)
+{
+    m_collection = collection;
+    m_changed = collection ? collection->onChanged([this] { reset(); }) : framework::Subscription();
+    reset();
+}
+
+void ContentListModel::setRenderer(RowValues (*setValues)(const ContentVO &))
+{
+    m_setValues = setValues;
+    reset();
+}
+
+void ContentListModel::reset()
+{
+    beginResetModel();
+    m_records = m_collection ? m_collection->rows() : QList<std::shared_ptr<ContentVO>>();
+    m_values.assign(m_records.size(), std::nullopt);
+    m_selected = -1;
+    endResetModel();
+}
+
+void ContentListModel::setSelected(int row)
+{
+    const int previous = std::exchange(m_selected, row);
+    for (const int changed : {previous, row}) {
+        if (changed >= 0 && changed < rowCount())
+            Q_EMIT dataChanged(index(changed), index(changed), {SelectedRole});
+    }
+}
+
+std::shared_ptr<ContentVO> ContentListModel::record(int row) const
+{
+    return row >= 0 && row < m_records.size() ? m_records.at(row) : nullptr;
+}
+
+int ContentListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_records.size());
+}
+
+const RowValues &ContentListModel::valuesOf(int row) const
+{
+    auto &values = m_values.at(row);
+    if (!values)
+        values = m_setValues(*m_records.at(row));
+    return *values;
+}
+
+QVariant ContentListModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    if (role == SelectedRole)
+        return index.row() == m_selected;
+    const RowValues &values = valuesOf(index.row());
+    if (role == ThumbnailRole)
+        return values.thumbnail;
+    const int text = role - Qt::UserRole;
+    if (text < 0 || text >= int(std::size(texts)))
+        return {};
+    return values.*texts[text].second;
+}
+
+QHash<int, QByteArray> ContentListModel::roleNames() const
+{
+    QHash<int, QByteArray> names{{ThumbnailRole, "thumbnail"}, {SelectedRole, "selected"}};
+    for (int text = 0; text < int(std::size(texts)); ++text)
+        names.insert(Qt::UserRole + text, texts[text].first);
+    return names;
+}
+
+} // namespace kelvaro

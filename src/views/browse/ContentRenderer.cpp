@@ -1,0 +1,146 @@
+#include "views/browse/ContentRenderer.h"
+
+#include "framework/WiringError.h"
+#include "messages/Constants.h"
+#include "models/filter/FilterManager.h"
+#include "models/shell/DeviceManager.h"
+#include "utils/Text.h"
+#include "vo/content/ContentKindVO.h"
+#include "vo/filter/PeriodeVO.h"
+#include "vo/reference/CategorieVO.h"
+
+using namespace Qt::StringLiterals;
+
+namespace kelvaro {
+namespace {
+
+namespace C = Constants;
+
+RowValues hulpdienstenAedValues(const ContentVO &record)
+{
+    RowValues values = ContentRenderer::setValues(record);
+    if (const auto *aed = dynamic_cast<const ContentHulpdienstenVO *>(&record))
+        values.afstand = aed->afstandLabel();
+    return values;
+}
+
+/// A row family: one class per device class, named by the device's prefix and the stem.
+struct Family
+{
+    QLatin1String stem;
+    RowValues (*setValues)(const ContentVO &);
+};
+
+const Family families[] = {
+    {"ContentRenderer"_L1, &ContentRenderer::setValues},
+    {"ContentHulpdienstenAEDRenderer"_L1, &hulpdienstenAedValues},
+    // Drawn by the plain row until their own rows come; each line goes when its rows do.
+    {"ContentLastMinuteRenderer"_L1, &ContentRenderer::setValues},
+    {"ContentAanbiedingEtenEnDrinkenRenderer"_L1, &ContentRenderer::setValues},
+    {"ContentAanbiedingBedrijvenRenderer"_L1, &ContentRenderer::setValues},
+    {"ContentAanbiedingWinkelenRenderer"_L1, &ContentRenderer::setValues},
+    {"ContentAgendaRenderer"_L1, &ContentRenderer::setValues},
+    {"ContentAgendaVandaagRenderer"_L1, &ContentRenderer::setValues},
+    {"TaxiRenderer"_L1, &ContentRenderer::setValues},
+    {"BushalteRenderer"_L1, &ContentRenderer::setValues},
+};
+
+// The longer prefix first, since it begins with the shorter.
+const QLatin1String devicePrefixes[] = {"PhoneHiRes"_L1, "Phone"_L1, "Tablet"_L1};
+
+using Applies = bool (*)(const ItemRendererQuery &, const FilterManager &);
+
+bool special(const ItemRendererQuery &query, const FilterManager &)
+{
+    return query.showSpecialRenderer;
+}
+
+bool taxi(const ItemRendererQuery &query, const FilterManager &)
+{
+    return query.showSpecialRenderer && query.indeling_code == IndelingVO::CODE_TAXI;
+}
+
+bool vandaag(const ItemRendererQuery &, const FilterManager &filters)
+{
+    const auto &periode = filters.contentAgendaFilter.periode();
+    return periode && periode->benaming == ContentAgendaFilter::PERIODE_VANDAAG;
+}
+
+bool always(const ItemRendererQuery &, const FilterManager &)
+{
+    return true;
+}
+
+/// The first that applies to the screen's code decides; without one, the plain row.
+struct Choice
+{
+    QLatin1String code;
+    Applies applies;
+    QLatin1String stem;
+};
+
+const Choice choices[] = {
+    {C::HOOFDCATEGORIE_CONTENT_OVERNACHTEN, &special, "ContentLastMinuteRenderer"_L1},
+    {C::HOOFDCATEGORIE_CONTENT_ETEN_EN_DRINKEN, &special,
+     "ContentAanbiedingEtenEnDrinkenRenderer"_L1},
+    {C::HOOFDCATEGORIE_CONTENT_BEDRIJVEN, &special, "ContentAanbiedingBedrijvenRenderer"_L1},
+    {C::HOOFDCATEGORIE_CONTENT_WINKELEN, &special, "ContentAanbiedingWinkelenRenderer"_L1},
+    {C::HOOFDCATEGORIE_CONTENT_HULPDIENSTEN, &special, "ContentHulpdienstenAEDRenderer"_L1},
+    {C::HOOFDCATEGORIE_CONTENT_OVER_VORLA, &taxi, "TaxiRenderer"_L1},
+    {C::HOOFDCATEGORIE_CONTENT_OVER_VORLA, &special, "BushalteRenderer"_L1},
+    {C::HOOFDCATEGORIE_CONTENT_AGENDA, &vandaag, "ContentAgendaVandaagRenderer"_L1},
+    {C::HOOFDCATEGORIE_CONTENT_AGENDA, &always, "ContentAgendaRenderer"_L1},
+};
+
+QLatin1String devicePrefix(const QString &deviceType)
+{
+    if (deviceType == DeviceManager::DEVICE_TYPE_TABLET)
+        return "Tablet"_L1;
+    return deviceType == DeviceManager::DEVICE_TYPE_PHONE_HIRES ? "PhoneHiRes"_L1 : "Phone"_L1;
+}
+
+} // namespace
+
+RowRenderer RowRenderer::named(const QString &name)
+{
+    for (const QLatin1String prefix : devicePrefixes) {
+        if (!name.startsWith(prefix))
+            continue;
+        const QStringView stem = QStringView(name).mid(prefix.size());
+        for (const Family &family : families) {
+            if (stem == family.stem)
+                return {name, prefix + "ContentRenderer"_L1, family.setValues};
+        }
+    }
+    throw framework::WiringError("No such row class", name.toStdString());
+}
+
+RowValues ContentRenderer::setValues(const ContentVO &record)
+{
+    return {
+        .titel = Text::trim(record.titel),
+        .categorie = u""_s,
+        .adres = record.adresUitgebreid(),
+        .omschrijving1 = Text::trim(record.omschrijving_kort_1),
+        .omschrijving2 = Text::trim(record.omschrijving_kort_2),
+        .omschrijving3 = Text::trim(record.omschrijving_kort_3),
+        .datum = record.datum_geplaatst.isNull() ? u""_s : record.datum_geplaatst,
+        .afstand = u""_s,
+        .afstandInfo = u""_s,
+        .thumbnail = record.afbeelding_hoofd_thumbnail,
+    };
+}
+
+QString chooseItemRenderer(const ItemRendererQuery &query, const FilterManager &filters)
+{
+    QLatin1String stem = "ContentRenderer"_L1;
+    for (const Choice &choice : choices) {
+        if (query.hoofdcategorie_code == choice.code && choice.applies(query, filters)) {
+            stem = choice.stem;
+            break;
+        }
+    }
+    return devicePrefix(query.deviceType) + stem;
+}
+
+} // namespace kelvaro

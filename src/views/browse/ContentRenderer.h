@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+
+namespace kelvaro {
+
+class FilterManager;
+struct ContentVO;
+
+/// What a listing row shows, field by field. Every text is plain, and an absent one shows as "".
+struct RowValues
+{
+    QString titel;
+    QString categorie;
+    QString adres;
+    QString omschrijving1;
+    QString omschrijving2;
+    QString omschrijving3;
+    /// Filled, though no row places it.
+    QString datum;
+    QString afstand;
+    QString afstandInfo;
+    QByteArray thumbnail;
+};
+
+/// A row class of the lists: the layout that draws it and what it shows of a record.
+struct RowRenderer
+{
+    QString name;
+    /// The class name of the QML file that lays the row out.
+    QString layout;
+    RowValues (*setValues)(const ContentVO &record) = nullptr;
+
+    /// The row class of that name. An unknown name is a wiring fault, and throws.
+    static RowRenderer named(const QString &name);
+};
+
+namespace ContentRenderer {
+
+/// The plain listing row: title, address and the three short texts; no category or distance.
+RowValues setValues(const ContentVO &record);
+
+} // namespace ContentRenderer
+
+/// What decides a list's row class.
+struct ItemRendererQuery
+{
+    /// "PHONE", "PHONE_HIRES" or "TABLET"; any other value gives the phone rows.
+    QString deviceType = QStringLiteral("Phone");
+    QString hoofdcategorie_code;
+    QString indeling_code;
+    bool showSpecialRenderer = false;
+};
+
+/// The name of the row class for the query. The agenda asks the agenda filter for its period.
+QString chooseItemRenderer(const ItemRendererQuery &query, const FilterManager &filters);
+
+} // namespace kelvaro

@@ -1,0 +1,180 @@
+import QtQuick
+import Kelvaro
+
+// The row of one listing: the thumbnail at the left, the title, category, address and short texts
+// beside it, the distance at the right below them and the continue arrow at the right edge. The
+// device rows give the sizes in design units; the row's style gives paddings and pictures.
+Item {
+    id: row
+
+    required property string titel
+    required property string categorie
+    required property string adres
+    required property string omschrijving1
+    required property string omschrijving2
+    required property string omschrijving3
+    required property string afstand
+    required property string afstandInfo
+    required property var thumbnail
+    required property bool selected
+
+    property string deviceClass: "Phone"
+    property string styleClass: "ContentRenderer"
+    property int thumbnailWidth: 155
+    property int thumbnailHeight: 120
+    property int continueWidth: 25
+    property int continueHeight: 60
+    // From the row's right edge to the continue arrow's left edge.
+    property int continueOffset: 25
+
+    readonly property var rowStyle: Theme.rowStyle(styleClass, deviceClass, selected)
+    readonly property real textX: rowStyle.paddingLeft + imageHolder.width + rowStyle.horizontalGap
+    readonly property real textWidth: Math.max(0, imageContinueHolder.x - rowStyle.horizontalGap - textX)
+    readonly property real y3: omschrijving3Field.y + omschrijving3Field.height
+
+    width: ListView.view?.width ?? 0
+    height: Math.max(afstandInfoField.y + afstandInfoField.height,
+                     afstandField.y + afstandField.height) + rowStyle.paddingBottom
+
+    Accessible.name: titel
+    Accessible.role: Accessible.Button
+
+    Rectangle {
+        objectName: "background"
+        anchors.fill: parent
+        color: row.rowStyle.background
+    }
+
+    Item {
+        id: imageHolder
+
+        objectName: "imageHolder"
+        x: row.rowStyle.paddingLeft
+        y: row.rowStyle.paddingTop
+        width: Theme.du(row.thumbnailWidth)
+        height: Theme.du(row.thumbnailHeight)
+
+        Picture {
+            objectName: "image"
+            anchors.fill: parent
+            bytes: row.thumbnail
+            radius: Theme.radius / 2
+        }
+    }
+
+    RowField {
+        id: titelField
+
+        objectName: "titelField"
+        x: row.textX
+        y: row.rowStyle.paddingTop
+        width: row.textWidth
+        styleName: "RowTitel" + row.deviceClass
+        text: row.titel
+    }
+
+    RowField {
+        id: categorieField
+
+        objectName: "categorieField"
+        x: row.textX
+        y: titelField.y + titelField.height
+        width: row.textWidth
+        styleName: "RowCategorie" + row.deviceClass
+        text: row.categorie
+    }
+
+    RowField {
+        id: adresField
+
+        objectName: "adresField"
+        x: row.textX
+        y: categorieField.y + categorieField.height
+        width: row.textWidth
+        styleName: "RowAdres" + row.deviceClass
+        text: row.adres
+    }
+
+    RowField {
+        id: omschrijving1Field
+
+        objectName: "omschrijving1Field"
+        x: row.textX
+        y: adresField.y + adresField.height
+        width: row.textWidth
+        styleName: "RowOmschrijving" + row.deviceClass
+        text: row.omschrijving1
+    }
+
+    RowField {
+        id: omschrijving2Field
+
+        objectName: "omschrijving2Field"
+        x: row.textX
+        y: omschrijving1Field.y + omschrijving1Field.height
+        width: row.textWidth
+        styleName: "RowOmschrijving" + row.deviceClass
+        text: row.omschrijving2
+    }
+
+    RowField {
+        id: omschrijving3Field
+
+        objectName: "omschrijving3Field"
+        x: row.textX
+        y: omschrijving2Field.y + omschrijving2Field.height
+        width: row.textWidth
+        styleName: "RowOmschrijving" + row.deviceClass
+        text: row.omschrijving3
+    }
+
+    RowField {
+        id: afstandInfoField
+
+        objectName: "afstandInfoField"
+        x: row.textX
+        y: row.y3
+        width: row.textWidth
+        styleName: "RowAfstandInfo" + row.deviceClass
+        text: row.afstandInfo
+    }
+
+    RowField {
+        id: afstandField
+
+        objectName: "afstandField"
+        x: row.width - width - Theme.du(20)
+        y: Math.max(row.y3, imageHolder.y + imageHolder.height)
+        width: Math.min(implicitWidth, row.width - row.textX - Theme.du(20))
+        horizontalAlignment: Text.AlignRight
+        styleName: "RowAfstand" + row.deviceClass
+        text: row.afstand
+    }
+
+    Item {
+        id: imageContinueHolder
+
+        objectName: "imageContinueHolder"
+        x: row.width - Theme.du(row.continueOffset)
+        y: Math.round((row.height - Theme.du(50)) / 2)
+        width: Theme.du(row.continueWidth)
+        height: Theme.du(row.continueHeight)
+
+        // The glyph has room around its arrow, so it may be larger than the box.
+        Icon {
+            objectName: "imageContinue"
+            anchors.centerIn: parent
+            color: Theme.sea
+            name: "chevron_right"
+            size: Math.min(parent.height, 2 * parent.width)
+        }
+    }
+
+    Rectangle {
+        objectName: "separator"
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: row.rowStyle.separator
+    }
+}

@@ -1,0 +1,88 @@
+#include "views/browse/KindDetailMediators.h"
+
+#include "models/ApplicationModel.h"
+#include "models/content/KindCollections.h"
+#include "models/reference/CategorieCollections.h"
+#include "models/shell/GeolocationManager.h"
+
+using namespace Qt::StringLiterals;
+
+namespace kelvaro {
+
+namespace detail_kinds {
+// clang-format off
+const ContentDetailMediator::Kind overnachten{[](ApplicationModel &m) -> ContentCollection & { return m.contentOvernachtenCollection; }, true, true, true};
+const ContentDetailMediator::Kind etenEnDrinken{[](ApplicationModel &m) -> ContentCollection & { return m.contentEtenEnDrinkenCollection; }, true};
+const ContentDetailMediator::Kind bedrijven{[](ApplicationModel &m) -> ContentCollection & { return m.contentBedrijvenCollection; }, true};
+const ContentDetailMediator::Kind winkelen{[](ApplicationModel &m) -> ContentCollection & { return m.contentWinkelenCollection; }, true};
+const ContentDetailMediator::Kind activiteiten{[](ApplicationModel &m) -> ContentCollection & { return m.contentActiviteitenCollection; }, false, false};
+const ContentDetailMediator::Kind hulpdiensten{[](ApplicationModel &m) -> ContentCollection & { return m.contentHulpdienstenCollection; }};
+const ContentDetailMediator::Kind overVorla{[](ApplicationModel &m) -> ContentCollection & { return m.contentOverVorlaCollection; }, false, true, false, true};
+// clang-format on
+} // namespace detail_kinds
+
+namespace {
+
+/// An active offer that has not ended.
+template<typename R>
+void addAanbieding(const ContentVO *content, const QDateTime &now, bool attention,
+                   const std::function<void(const DetailFooter::Button &)> &add)
+{
+    const auto *record = dynamic_cast<const R *>(content);
+    if (record && record->isAanbiedingActueel(now))
+        add({u"btnAanbieding"_s, u"Aanbieding"_s, attention});
+}
+
+} // namespace
+
+void ContentOvernachtenDetailMediator::addSpecificButtons()
+{
+    const auto *record = dynamic_cast<const ContentOvernachtenVO *>(content().get());
+    if (!record)
+        return;
+    const auto subcategorie = m_model.subcategorieCollection.getItemByID(record->subcategorie_id);
+    if (subcategorie && subcategorie->lastMinuteIsRelevant() && record->isLastMinuteGeactiveerd()
+        && record->lastMinuteGeldigeDatum(now()))
+        addButton({u"btnLastMinute"_s, u"Last Minute"_s});
+    if (record->heeftBoekingsInfo())
+        addButton({u"btnOnlineBoeken"_s, u"Boeken"_s, false, !record->url_boekingsinfo.isEmpty()});
+}
+
+void ContentEtenEnDrinkenDetailMediator::addSpecificButtons()
+{
+    addAanbieding<ContentEtenEnDrinkenVO>(content().get(), now(), true,
+                                          [this](const auto &button) { addButton(button); });
+    const auto *record = dynamic_cast<const ContentEtenEnDrinkenVO *>(content().get());
+    if (record
+        && !(record->reserveren_url.isEmpty() && record->reserveren_email.isEmpty()
+             && record->reserveren_telefoon.isEmpty()))
+        addButton({u"btnOnlineReserveren"_s, u"Reserveren"_s});
+}
+
+void ContentBedrijvenDetailMediator::addSpecificButtons()
+{
+    addAanbieding<ContentBedrijvenVO>(content().get(), now(), false,
+                                      [this](const auto &button) { addButton(button); });
+}
+
+void ContentWinkelenDetailMediator::addSpecificButtons()
+{
+    addAanbieding<ContentWinkelenVO>(content().get(), now(), true,
+                                     [this](const auto &button) { addButton(button); });
+}
+
+void ContentOverVorlaDetailMediator::showStageWebViewGoogleMap()
+{
+    const auto *record = dynamic_cast<const ContentOverVorlaVO *>(content().get());
+    // The map is drawn at the general point, which may be missing (NaN) or 0 where the listing's
+    // own one is set: the address then tells where the listing is.
+    if (!record || !record->geolokatieIncluded() || !(record->geo_lat > 0 && record->geo_lon > 0)) {
+        ContentDetailMediator::showStageWebViewGoogleMap();
+        return;
+    }
+    setMapButtonAfterMapIsLoaded();
+    showWeb(m_model.geolocationManager.mapsServiceUrl(record->geo_lat, record->geo_lon), {}, 25,
+            u"map"_s);
+}
+
+} // namespace kelvaro

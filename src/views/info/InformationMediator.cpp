@@ -1,0 +1,74 @@
+#include "views/info/InformationMediator.h"
+
+#include "messages/shell/Navigation.h"
+#include "models/ApplicationModel.h"
+#include "models/Configuration.h"
+#include "models/shell/OperatingSystemChecker.h"
+#include "platform/links/LinkOpener.h"
+#include "vo/info/InformatieKelvaroVO.h"
+
+using namespace Qt::StringLiterals;
+
+namespace kelvaro {
+
+QString InformationMediator::pageOf(const QString &content)
+{
+    if (content.contains(u"<html"_s))
+        return content;
+    return u"<!DOCTYPE HTML><html><body>"_s + content + u"</body></html>"_s;
+}
+
+void InformationMediator::onRegister()
+{
+    listen<GoBackEvent>([this] { hideWebView(); });
+    // The main window sends this on every rotation too, which so shows the version panel.
+    listen<ClosePopupsEvent>([this] { hideWebView(); });
+    const auto &system = m_model.operatingSystemChecker;
+    m_version = u"Versie: "_s
+                + (system.isOperatingSystemAndroid() ? ApplicationModel::VERSIE_APP_AND
+                                                     : ApplicationModel::VERSIE_APP_IOS);
+    dispatch(ChangeBackButtonEvent{.exit = false});
+    showWebView();
+}
+
+void InformationMediator::showWebView()
+{
+    const auto &system = m_model.operatingSystemChecker;
+    if (system.isOperatingSystemAndroid() || system.isOperatingSystemApple())
+        m_informationLabel = m_model.newerAppVersionAvailable() ? u"Update"_s : u"Versie"_s;
+    // No text read yet is an empty page.
+    const auto &informatie = m_model.informatieKelvaro;
+    m_page = pageOf(informatie ? informatie->informatie : QString());
+    m_webViewShown = true;
+    Q_EMIT changed();
+}
+
+void InformationMediator::hideWebView()
+{
+    m_informationLabel = u"FAQ"_s;
+    m_webViewShown = false;
+    Q_EMIT changed();
+}
+
+void InformationMediator::toggleInformation()
+{
+    if (m_webViewShown)
+        hideWebView();
+    else
+        showWebView();
+}
+
+void InformationMediator::mailHelpdesk()
+{
+    // Appended as it stands, blanks included, as the mail handlers expect it.
+    inject<platform::LinkOpener>().open(
+        QUrl(u"mailto:"_s + inject<Configuration>().helpdeskEmail + u"?subject="_s + MAIL_SUBJECT));
+}
+
+bool InformationMediator::onBackKey()
+{
+    hideWebView();
+    return false;
+}
+
+} // namespace kelvaro

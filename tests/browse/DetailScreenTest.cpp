@@ -1,0 +1,107 @@
+#include "browse/DetailTestBase.h"
+#include "messages/content/MediaEvents.h"
+#include "messages/reference/DeelnemerEvents.h"
+#include "views/browse/DetailFooter.h"
+#include "vo/reference/DeelnemerVO.h"
+
+using namespace kelvaro;
+using namespace testing;
+using namespace std::chrono_literals;
+
+namespace {
+
+using DetailScreenTest = support::EveryViewState<support::DetailTest>;
+IN_EVERY_VIEW_STATE(DetailScreenTest);
+
+QList<quint32> picturesAsked(const demo::DemoServer &server, quint32 contentId)
+{
+    QList<quint32> numbers;
+    for (const auto &call : server.calls("ContentService.getAfbeelding")) {
+        if (call.arguments.value(0).toUInt() == contentId)
+            numbers.append(call.arguments.value(1).toUInt());
+    }
+    return numbers;
+}
+
+TEST_P(DetailScreenTest, EveryKindShowsItsListingThenItsFullPicturesOneAfterTheOther)
+{
+    const struct
+    {
+        QString code;
+        quint32 id;
+        QStringList footer;
+    } kinds[] = {
+        {"OVERNACHTEN",
+         1001,
+         {"btnContact", "btnGekoppeldBestand", "btnOnlineBoeken", "btnLastMinute", "btnHtml"}},
+        {"ETEN_EN_DRINKEN",
+         1201,
+         {"btnContact", "btnGekoppeldBestand", "btnOnlineReserveren", "btnAanbieding", "btnHtml"}},
+        {"BEDRIJVEN", 1401, {"btnContact", "btnAanbieding", "btnHtml"}},
+        {"WINKELEN", 1601, {"btnContact", "btnAanbieding"}},
+        {"ACTIVITEITEN", 1801, {"btnContact", "btnGekoppeldBestand", "btnHtml"}},
+        {"HULPDIENSTEN", 2006, {"btnContact"}},
+        {"OVER_VORLA", 2214, {"btnBack", "btnContact", "btnHtml"}},
+    };
+    for (const auto &kind : kinds) {
+        SCOPED_TRACE(kind.code.toStdString());
+        open(kind.code, kind.id);
+        const auto &content = *model().huidigeGeselecteerdeContent;
+        EXPECT_EQ(text("lblTitel"), content.titel);
+        EXPECT_EQ(text("lblAdres"), content.adresUitgebreid());
+        EXPECT_EQ(text("lblCategorie"), content.categorieAanduiding());
+        EXPECT_THAT(picturesAsked(server, kind.id), ElementsAre(0, 1, 2, 3));
+
+        EXPECT_TRUE(find("imgHoofdLarge/image")->property("ready").toBool());
+        EXPECT_FALSE(shows("imgHoofd"));
+        EXPECT_EQ(footer(), kind.footer);
+        screenshot("detail-" + kind.code.toLower());
+        QQuickItem *body = find("scroller");
+        QQuickItem *route = find("hgroupGeolokatie");
+        body->setProperty(
+            "contentY",
+            route->mapToItem(body->property("contentItem").value<QQuickItem *>(), {0, 0}).y()
+                - body->height() / 3);
+        screenshot("detail-" + kind.code.toLower() + "-middle");
+        body->setProperty("contentY", body->property("contentHeight").toReal() - body->height());
+        screenshot("detail-" + kind.code.toLower() + "-end");
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(DetailFooter, SharesTheRowByTheNumberOfButtons)
+{
+    const struct
+    {
+        qsizetype added;
+        bool back;
+        QList<double> shares;
+    } cases[] = {
+        {0, false, {100}},
+        {0, true, {20, 80}},
+        {1, false, {50, 50}},
+        {1, true, {25, 100.0 / 3, 100.0 / 3}},
+        {2, true, {25, 25, 25, 25}},
+        {3, true, {25 / 1.05, 20 / 1.05, 20 / 1.05, 20 / 1.05, 20 / 1.05}},
+    };
+    for (const auto &[added, back, shares] : cases) {
+        const QList<double> made = DetailFooter::shares(added, back);
+        ASSERT_EQ(made.size(), shares.size()) << added << back;
+        for (qsizetype index = 0; index < made.size(); ++index)
+            EXPECT_NEAR(made[index], shares[index], 1e-9) << added << back << index;
+    }
+
+    DetailFooter footer;
+    for (const char *name : {"A", "B", "C"})
+        footer.addButton({name, name});
+    footer.setButtonWidths(false);
+    QStringList order;
+    for (const QVariant &button : footer.buttons())
+        order.append(button.toMap().value("name").toString());
+    EXPECT_THAT(order, ElementsAre("btnContact", "C", "B", "A"));
+}
+
+} // namespace

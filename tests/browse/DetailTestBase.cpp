@@ -1,0 +1,56 @@
+#include "browse/DetailTestBase.h"
+
+#include "models/filter/FilterManager.h"
+
+using namespace kelvaro;
+
+namespace support {
+
+Section DetailTest::sectionOf(const QString &code)
+{
+    const QMap<QString, Section> sections{
+        {"OVERNACHTEN", Section::VIEW_DETAIL_CONTENT_OVERNACHTEN},
+        {"ETEN_EN_DRINKEN", Section::VIEW_DETAIL_CONTENT_ETEN_EN_DRINKEN},
+        {"BEDRIJVEN", Section::VIEW_DETAIL_CONTENT_BEDRIJVEN},
+        {"WINKELEN", Section::VIEW_DETAIL_CONTENT_WINKELEN},
+        {"ACTIVITEITEN", Section::VIEW_DETAIL_CONTENT_ACTIVITEITEN},
+        {"HULPDIENSTEN", Section::VIEW_DETAIL_CONTENT_HULPDIENSTEN},
+        {"OVER_VORLA", Section::VIEW_DETAIL_CONTENT_OVER_VORLA},
+    };
+    return sections.value(code);
+}
+
+void DetailTest::open(const QString &code, quint32 contentId)
+{
+    if (!m_launched) {
+        launch();
+        goTo(Section::VIEW_MAINMENU);
+        m_launched = true;
+    }
+    ContentCollection &collection = ContentFixture::collectionOf(model(), code);
+    model().filterManager.filterCollection(code);
+    settle();
+    const auto row = collection.getItemByID(contentId);
+    ASSERT_TRUE(row) << contentId;
+    collection.setHuidige(row);
+    model().huidigeGeselecteerdeContent = row;
+    goTo(sectionOf(code));
+}
+
+QStringList DetailTest::footer()
+{
+    QStringList names;
+    for (const QVariant &button : state("footerButtons").toList()) {
+        const QVariantMap map = button.toMap();
+        if (map.value("shown").toBool())
+            names.append(map.value("name").toString());
+    }
+    return names;
+}
+
+QVariant DetailTest::state(const char *name)
+{
+    return find(screen())->property("mediator").value<QObject *>()->property(name);
+}
+
+} // namespace support

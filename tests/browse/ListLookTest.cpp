@@ -1,0 +1,70 @@
+#include "browse/ListTest.h"
+
+using namespace kelvaro;
+using namespace testing;
+
+namespace {
+
+using ListLookTest = support::EveryViewState<support::ListTest>;
+IN_EVERY_VIEW_STATE(ListLookTest);
+
+TEST_P(ListLookTest, EveryListShowsItsRowsWhole)
+{
+    const QString state = GetParam();
+    const QString suffix = state.startsWith("portrait")     ? ""
+                           : state == "landscapePhone"      ? "LandscapePhone"
+                           : state == "landscapePhoneHiRes" ? "LandscapePhoneHiRes"
+                                                            : "LandscapeTablet";
+    const std::pair<const char *, Section> kinds[] = {
+        {"OVERNACHTEN", Section::VIEW_OVERNACHTEN},
+        {"ETEN_EN_DRINKEN", Section::VIEW_ETEN_EN_DRINKEN},
+        {"BEDRIJVEN", Section::VIEW_BEDRIJVEN},
+        {"WINKELEN", Section::VIEW_WINKELEN},
+        {"ACTIVITEITEN", Section::VIEW_ACTIVITEITEN},
+        {"HULPDIENSTEN", Section::VIEW_HULPDIENSTEN},
+        {"OVER_VORLA", Section::VIEW_OVER_VORLA},
+        {"AED", Section::VIEW_HULPDIENSTEN},
+        {"TAXI", Section::VIEW_OVER_VORLA},
+    };
+    openMenu();
+    for (const auto &[name, list] : kinds) {
+        const QString code = name;
+        if (code == "AED" || code == "TAXI") {
+            tap("btn" + (code == "AED" ? QString("AED") : QString("Taxi")) + suffix);
+        } else {
+            model().huidigeHoofdcategorie = code;
+            model().filterManager.filterCollection(code);
+            goTo(list);
+        }
+        ASSERT_THAT(textOfEach("titelField"), Not(IsEmpty())) << name;
+
+        const QRectF screenArea = find("content")->mapRectToScene(find("content")->boundingRect());
+        for (QQuickItem *title : findAll("titelField")) {
+            QQuickItem *row = title->parentItem();
+            const QRectF rowArea = row->mapRectToScene(row->boundingRect());
+            const auto area = [](QQuickItem *item) {
+                return item->mapRectToScene(item->boundingRect());
+            };
+            const QRectF thumbnail = area(row->findChild<QQuickItem *>("imageHolder"));
+            const QRectF arrow = area(row->findChild<QQuickItem *>("imageContinueHolder"));
+            EXPECT_LE(rowArea.width(), screenArea.width() + 0.5) << name;
+            EXPECT_TRUE(rowArea.contains(thumbnail) && rowArea.contains(arrow)) << name;
+            for (QQuickItem *field : row->findChildren<QQuickItem *>()) {
+                if (!field->objectName().endsWith("Field") || !field->isVisible())
+                    continue;
+                const QRectF text = area(field);
+                const std::string what = field->objectName().toStdString() + " of " + name;
+                EXPECT_TRUE(rowArea.contains(text)) << what;
+                EXPECT_FALSE(text.intersects(thumbnail)) << what;
+                EXPECT_FALSE(text.intersects(arrow)) << what;
+            }
+        }
+        screenshot(QString("list-") + name);
+        goTo(Section::VIEW_MAINMENU);
+    }
+    tap("btnTaxi" + suffix);
+    press(Qt::Key_F10);
+    screenshot("list-menu");
+}
+
+} // namespace
