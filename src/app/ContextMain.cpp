@@ -16,6 +16,7 @@ ContextMain::ContextMain(const Environment &environment)
     m_injector.mapValue(environment.device);
     m_injector.mapValue(environment.positionSensor);
     m_injector.mapValue(environment.linkOpener);
+    m_injector.mapValue(environment.scanning);
 
     wireShell();
     wireSync();
@@ -25,10 +26,10 @@ ContextMain::ContextMain(const Environment &environment)
     wireContent();
     wireWhereIsContent();
     wireFilter();
+    wireAgenda();
+    wireEvenement();
     wireBus();
     wireWeather();
-
-    wireStandIns();
 }
 
 } // namespace kelvaro

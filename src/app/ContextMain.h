@@ -10,6 +10,7 @@ class Clock;
 class Device;
 class LinkOpener;
 class PositionSensor;
+class QrScanning;
 } // namespace platform
 
 namespace kelvaro {
@@ -22,6 +23,7 @@ struct Environment
     platform::Device &device;
     platform::PositionSensor &positionSensor;
     platform::LinkOpener &linkOpener;
+    platform::QrScanning &scanning;
 };
 
 /// The composition root: it registers every shared object, command, screen and popup, and owns
@@ -44,12 +46,11 @@ private:
     /// What the selection screens offer; the reference services' queries of the listings.
     void wireWhereIsContent();
     void wireFilter();
+    void wireAgenda();
+    void wireEvenement();
     void wireBus();
     /// Weather, the information text and the tweets.
     void wireWeather();
-
-    /// Last, because it maps only the signals that no feature has.
-    void wireStandIns();
 
     template<typename Mediator>
     void mapScreen(Section section, const char *viewClass)

@@ -3,6 +3,7 @@
 #include "models/ApplicationModel.h"
 #include "platform/device/SystemDevice.h"
 #include "platform/links/LinkOpener.h"
+#include "platform/scanner/QrScanner.h"
 #include "views/shell/KelvaroApp.h"
 
 #include <QDir>
@@ -63,10 +64,11 @@ int run(int argc, char **argv)
     SystemLinkOpener linkOpener;
     const auto device = makeDevice(options);
     const auto sensor = makeSensor(options, clock);
+    const auto scanning = makeQrScanning(options.cameraImage);
     QObject::connect(device.get(), &Device::exitRequested, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);
 
-    ContextMain context({options.configuration, clock, *device, *sensor, linkOpener});
+    ContextMain context({options.configuration, clock, *device, *sensor, linkOpener, *scanning});
     const kelvaro_app window(context.injector());
     return QGuiApplication::exec();
 }

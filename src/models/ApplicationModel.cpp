@@ -1,8 +1,12 @@
 #include "models/ApplicationModel.h"
 
 #include "messages/shell/ApplicationEvents.h"
+#include "models/agenda/ContentAgendaCollection.h"
 #include "models/bus/Connexxion.h"
 #include "models/content/KindCollections.h"
+#include "models/evenement/ContentEvenementCollection.h"
+#include "models/evenement/EvenementManager.h"
+#include "models/evenement/QrCodeScannedCollection.h"
 #include "models/filter/FilterManager.h"
 #include "models/shell/DeviceManager.h"
 #include "models/shell/OperatingSystemChecker.h"
@@ -84,6 +88,7 @@ ContentCollection *ApplicationModel::getCollectionByHoofdCategorie(const QString
         {HOOFDCATEGORIE_CONTENT_ETEN_EN_DRINKEN, &contentEtenEnDrinkenCollection},
         {HOOFDCATEGORIE_CONTENT_BEDRIJVEN, &contentBedrijvenCollection},
         {HOOFDCATEGORIE_CONTENT_WINKELEN, &contentWinkelenCollection},
+        {HOOFDCATEGORIE_CONTENT_AGENDA, &contentAgendaCollection},
         {HOOFDCATEGORIE_CONTENT_ACTIVITEITEN, &contentActiviteitenCollection},
         {HOOFDCATEGORIE_CONTENT_HULPDIENSTEN, &contentHulpdienstenCollection},
         {HOOFDCATEGORIE_CONTENT_OVER_VORLA, &contentOverVorlaCollection},

@@ -45,6 +45,7 @@ class ContentWinkelenCollection;
 class ContentActiviteitenCollection;
 class ContentHulpdienstenCollection;
 class ContentOverVorlaCollection;
+class ContentAgendaCollection;
 struct ContentVO;
 
 // Filters and search
@@ -59,6 +60,9 @@ class CollageManager;
 // Contact
 
 // Special events
+class ContentEvenementCollection;
+class EvenementManager;
+class QrCodeScannedCollection;
 
 // Bus
 class ConnexxionDienstregelingCollection;
@@ -170,6 +174,7 @@ public:
     ContentHulpdienstenCollection &contentHulpdienstenCollection =
         inject<ContentHulpdienstenCollection>();
     ContentOverVorlaCollection &contentOverVorlaCollection = inject<ContentOverVorlaCollection>();
+    ContentAgendaCollection &contentAgendaCollection = inject<ContentAgendaCollection>();
     /// The collection of a kind's code; none for another code.
     ContentCollection *getCollectionByHoofdCategorie(const QString &code) const;
 
@@ -189,6 +194,24 @@ public:
     // Contact
 
     // Special events
+    static constexpr int EVENEMENT_TEGELS = 3;
+    ContentEvenementCollection &contentEvenementCollection = inject<ContentEvenementCollection>();
+    /// One for each tile of the main menu.
+    EvenementManager &evenementManager1 = inject<EvenementManager>();
+    EvenementManager &evenementManager2 = inject<EvenementManager>();
+    EvenementManager &evenementManager3 = inject<EvenementManager>();
+    const std::array<EvenementManager *, EVENEMENT_TEGELS> evenementManagers{
+        &evenementManager1, &evenementManager2, &evenementManager3};
+    /// That of the tile tapped last; none before.
+    EvenementManager *evenementManager = nullptr;
+    bool showEvenement1Button = false;
+    bool showEvenement2Button = false;
+    bool showEvenement3Button = false;
+    const std::array<bool *, EVENEMENT_TEGELS> showEvenementButton{
+        &showEvenement1Button, &showEvenement2Button, &showEvenement3Button};
+    QrCodeScannedCollection &qrCodeScannedCollection = inject<QrCodeScannedCollection>();
+    bool scannenPopupMediated = false;
+    bool qrCodeScanResultPopupMediated = false;
 
     // Bus
     std::shared_ptr<ContentVO> routeInformationContent;

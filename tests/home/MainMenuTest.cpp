@@ -1,9 +1,11 @@
 #include "messages/content/ContentEvents.h"
+#include "messages/evenement/EvenementEvents.h"
 #include "messages/filter/FilterEvents.h"
 #include "messages/shell/ApplicationEvents.h"
 #include "messages/shell/Navigation.h"
 #include "messages/sync/DataEvents.h"
 #include "models/content/KindCollections.h"
+#include "models/evenement/EvenementManager.h"
 #include "models/filter/FilterManager.h"
 #include "support/SyncTest.h"
 #include "views/home/MainMenuMediator.h"
@@ -190,6 +192,37 @@ TEST_F(MainMenuTest, TheHandlersThatNoControlReachesOpenWhatTheyShould)
     EXPECT_EQ(screen(), "TweetsListView");
 }
 
+TEST_F(MainMenuTest, AnEventTileOpensItsOwnEventAndFollowsEveryCheck)
+{
+    openMenu();
+    const auto &backButtons = watch<ChangeBackButtonEvent>();
+    const auto &usage = watch<AnalyticsInfoSaveEvent>();
+    tap("btnEvenement2");
+    EXPECT_EQ(model().evenementManager, &model().evenementManager2);
+    EXPECT_EQ(model().huidigeHoofdcategorie, "EVENEMENT");
+    EXPECT_THAT(backButtons, ElementsAre(Field(&ChangeBackButtonEvent::exit, false)));
+    EXPECT_THAT(usage,
+                ElementsAre(Field(&AnalyticsInfoSaveEvent::extraInfo, "Snelknop-EVENEMENT-2")));
+
+    // A check that finds the first event over hides its tile only; the others keep their places.
+    island->change("content_evenement", 4001, {{"datum_einde", "today-1"}});
+    dispatch(ApplicationStartEvent{true});
+    settle();
+    EXPECT_FALSE(shows("btnEvenement1"));
+    EXPECT_TRUE(shows("btnEvenement2"));
+    EXPECT_TRUE(shows("btnEvenement3"));
+    screenshot("main-menu-two-events");
+
+    // A tile picture that is no picture shows nothing.
+    ContentEvenementVO broken;
+    broken.afbeelding_button = "geen plaatje";
+    model().evenementManager1.setVermeldingen(broken);
+    model().showEvenement1Button = true;
+    dispatch(CheckButtonEvenementEvent{});
+    settle();
+    EXPECT_TRUE(shows("btnEvenement1"));
+}
+
 TEST_F(MainMenuTest, TheBackKeyEndsTheApp)
 {
     openMenu();
@@ -231,6 +264,15 @@ TEST_P(MainMenuLookTest, ShowsEveryTileAndQuickButtonWhole)
     for (const char *button : {"btnAED", "btnTaxi", "btnWeerstation", "btnZuvaWebcam", "btnNieuws",
                                "btnTelefoonboek", "btnAfbeelding"})
         controls.append(find(button + buttonSuffix));
+    // The island's three events are valid; plain phones show none in landscape.
+    for (const char *tile : {"btnEvenement1", "btnEvenement2", "btnEvenement3"}) {
+        if (state == "landscapePhone") {
+            EXPECT_FALSE(shows(tile + tileSuffix));
+        } else {
+            controls.append(find(tile + tileSuffix));
+            EXPECT_FALSE(controls.back()->property("bytes").toByteArray().isEmpty()) << tile;
+        }
+    }
 
     const QRectF screen =
         find("MainMenuView")->mapRectToScene(find("MainMenuView")->boundingRect());
@@ -244,7 +286,6 @@ TEST_P(MainMenuLookTest, ShowsEveryTileAndQuickButtonWhole)
                 << controls[j]->objectName().toStdString();
         }
     }
-    EXPECT_FALSE(shows("btnEvenement1" + tileSuffix));
     screenshot("main-menu");
 }
 

@@ -29,7 +29,7 @@ ContextMain &AppTest::context()
 {
     if (!m_context) {
         m_device.emplace(profile, storage.path());
-        m_context.emplace(Environment{configuration, clock, *m_device, sensor, links});
+        m_context.emplace(Environment{configuration, clock, *m_device, sensor, links, *scanning});
     }
     return *m_context;
 }

@@ -6,6 +6,7 @@
 #include "platform/device/PositionSensor.h"
 #include "platform/device/SimulatedDevice.h"
 #include "platform/links/LinkOpener.h"
+#include "platform/scanner/PictureScanning.h"
 #include "support/ManualClock.h"
 #include "support/Testing.h"
 
@@ -78,6 +79,8 @@ protected:
     platform::SimulatedDevice::Profile profile{.network = platform::SimulatedDevice::Network::Wifi};
     platform::SimulatedPositionSensor sensor{clock, std::nullopt};
     RecordingLinkOpener links;
+    /// Sees nothing, and so is not supported, unless a test gives it a picture.
+    std::unique_ptr<platform::QrScanning> scanning = std::make_unique<platform::PictureScanning>();
     kelvaro::Configuration configuration;
 
 private:

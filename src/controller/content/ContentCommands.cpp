@@ -1,7 +1,9 @@
 #include "controller/content/ContentCommands.h"
 
 #include "messages/Constants.h"
+#include "services/agenda/ContentAgendaService.h"
 #include "services/content/KindServices.h"
+#include "services/evenement/ContentEvenementService.h"
 #include "services/home/ContentCollageService.h"
 
 namespace kelvaro {
@@ -27,6 +29,8 @@ void ContentCommand::setService(const QString &code)
          [](framework::Injector &i) -> IContentService & {
              return i.get<ContentWinkelenService>();
          }},
+        {HOOFDCATEGORIE_CONTENT_AGENDA,
+         [](framework::Injector &i) -> IContentService & { return i.get<ContentAgendaService>(); }},
         {HOOFDCATEGORIE_CONTENT_ACTIVITEITEN,
          [](framework::Injector &i) -> IContentService & {
              return i.get<ContentActiviteitenService>();
@@ -38,6 +42,10 @@ void ContentCommand::setService(const QString &code)
         {HOOFDCATEGORIE_CONTENT_HULPDIENSTEN,
          [](framework::Injector &i) -> IContentService & {
              return i.get<ContentHulpdienstenService>();
+         }},
+        {HOOFDCATEGORIE_CONTENT_EVENEMENT,
+         [](framework::Injector &i) -> IContentService & {
+             return i.get<ContentEvenementService>();
          }},
         {HOOFDCATEGORIE_CONTENT_COLLAGE,
          [](framework::Injector &i) -> IContentService & {

@@ -54,6 +54,11 @@ public:
         }
         if constexpr (requires { R::geolokatie_latitude; })
             target->afstand_vanaf_huidige_positie = source->afstand_vanaf_huidige_positie;
+        // The day of a row of a period, which no table holds.
+        if constexpr (requires { R::datumSortering; }) {
+            target->datum_weergave = source->datum_weergave;
+            target->datumSortering = source->datumSortering;
+        }
     }
 
     /// Only a record of the kind can be the current one.

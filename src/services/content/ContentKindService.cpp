@@ -42,17 +42,23 @@ void ContentKindService::localSpecifiekGetAll()
     });
 }
 
-void ContentKindService::localSpecifiekGetByFilter(ContentFilter *filter)
+sql::Parameters ContentKindService::filterParameters(const ContentFilter &filter)
 {
-    if (!filter)
-        return;
-    const FilterKeys keys = filterKeys(*filter);
-    sql::Parameters parameters{
+    const FilterKeys keys = filterKeys(filter);
+    return {
         {u"subcategorie_id"_s, keys.subcategorie},
         {u"lokatie_id"_s, keys.lokatie},
         {u"indeling_id"_s, keys.indeling},
         {u"subindeling_id"_s, keys.subindeling},
     };
+}
+
+void ContentKindService::localSpecifiekGetByFilter(ContentFilter *filter)
+{
+    if (!filter)
+        return;
+    const FilterKeys keys = filterKeys(*filter);
+    sql::Parameters parameters = filterParameters(*filter);
     QString condition = u"1"_s;
     const auto today = [this] {
         return inject<platform::Clock>().now().toUTC().date().toString(Qt::ISODate);
@@ -119,11 +125,19 @@ void ContentKindService::localSpecifiekGetById(const QString &idString)
 
 void ContentKindService::localSpecifiekGetBySearchArgument(const QString &argument)
 {
-    const QString text = statement(u"KindGetBySearchArgument"_s)
-                             .arg(m_descriptor.table.destination.table, m_descriptor.searchColumns);
+    search(argument);
+}
+
+void ContentKindService::search(const QString &argument, const QString &condition,
+                                sql::Parameters parameters)
+{
+    const QString text =
+        statement(u"KindGetBySearchArgument"_s)
+            .arg(m_descriptor.table.destination.table, m_descriptor.searchColumns, condition);
+    // No argument finds nothing, not every row with an empty text.
+    parameters.insert(u"search_argument"_s, argument.isEmpty() ? QVariant() : argument);
     m_kind.gateway().execute<FoundContentVO>(
-        // No argument finds nothing, not every row with an empty text.
-        text, {{u"search_argument"_s, argument.isEmpty() ? QVariant() : argument}},
+        text, parameters,
         [this](const record::List<FoundContentVO> &hits) {
             ContentSearchedEvent event{m_descriptor.code, {}};
             if (!hits.isEmpty())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/sync/TableChecker.h"
 #include "services/content/ContentService.h"
 
 namespace kelvaro {
@@ -31,6 +32,32 @@ struct KindDescriptor
     QString searchColumns = QStringLiteral("k.content_id");
 };
 
+/// The usual descriptor of the kind whose records are R.
+template<typename R>
+KindDescriptor kindDescriptor(const char *service, const char *table, Data dataName,
+                              TableName tableName)
+{
+    return {
+        .table =
+            {
+                .service = QString::fromLatin1(service),
+                .destination = {.table = QString::fromLatin1(table)},
+                .type = &R::type(),
+                .dataName = dataName,
+                .tableName = tableName,
+                .fetchAll = QStringLiteral("getAllByHoofdcategorie"),
+                // One flag stands for every kind: any empty kind table makes all fetch everything.
+                .fetchChanges = {QStringLiteral("getUpdatedByHoofdcategorie"),
+                                 &TableChecker::isContentSpecifiekEmpty},
+                .deletions = {QStringLiteral("content_id"), QStringLiteral("CONTENT")},
+                .places = {.failureText = 2, .count = 4, .deleteCheck = 5},
+                .readErrorPrefix = QStringLiteral("ContentService-9: "),
+                .onFault = TableDescriptor::OnFault::Nothing,
+            },
+        .code = R::HOOFDCATEGORIE_CODE,
+    };
+}
+
 /// The service of one kind: its table, and its reads joined onto the general ones of the base.
 class ContentKindService : public ContentService
 {
@@ -50,9 +77,19 @@ protected:
     QString code() const override { return m_descriptor.code; }
     ContentCollection *collection() override { return &m_collection; }
 
-private:
+    /// Runs a statement of the kind's table, whose %1 is that table.
     void readKindRows(const QString &text, const sql::Parameters &parameters,
                       std::function<void(const Rows &)> onRows);
+    /// The search, with `condition` and its `parameters` narrowing the hits; the condition ends
+    /// with "AND".
+    void search(const QString &argument, const QString &condition = {},
+                sql::Parameters parameters = {});
+    /// The filter's ids as the parameters of a filtered read.
+    static sql::Parameters filterParameters(const ContentFilter &filter);
+
+    TableFrame &kindTable() { return m_kind; }
+
+private:
     /// Joins the rows of a whole or filtered read, and announces them.
     void takeFilteredRows(const Rows &general, const Rows &kindRows);
     void setDepartures() const;

@@ -135,6 +135,7 @@ void ContentService::localAlgemeenGetByFilter(ContentFilter *filter)
     };
     m_content.read<ContentVO>(
         statement(u"ContentGetByFilter"_s), parameters, [=, this](const Rows &rows) {
+            prepareGeneralRows(rows);
             collection()->setSourceByRanking(rows);
             dispatch(ContentFilteredEvent{own, collection()});
             if (rows.isEmpty())

@@ -55,6 +55,9 @@ protected:
     /// overlapping reads of one kind keep their own.
     Rows generalRows();
 
+    /// Sets what the general rows of a filtered read need before they are sorted by ranking.
+    virtual void prepareGeneralRows([[maybe_unused]] const Rows &rows) {}
+
     /// The filter under which a kind reads its rows after the general half.
     ContentFilter *filterFor(const QString &code, ContentFilter *asked) const;
 

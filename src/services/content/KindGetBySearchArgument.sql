@@ -1,4 +1,4 @@
--- %1 is the kind's table and %2 the columns of a hit. A listing without its main category or
+-- %1 is the kind's table, %2 the columns of a hit and %3 a further condition, ending in AND. A listing without its main category or
 -- subcategory is never found.
 SELECT %2
 FROM %1 k
@@ -7,7 +7,7 @@ FROM %1 k
     INNER JOIN subcategorie s ON s.subcategorie_id = c.subcategorie_id
     LEFT OUTER JOIN indeling i ON i.indeling_id = c.indeling_id
     LEFT OUTER JOIN subindeling si ON si.subindeling_id = c.subindeling_id
-WHERE UPPER(c.titel) LIKE UPPER(:search_argument)
+WHERE %3 (UPPER(c.titel) LIKE UPPER(:search_argument)
     OR UPPER(c.straatnaam) LIKE UPPER(:search_argument)
     OR UPPER(c.plaatsnaam) LIKE UPPER(:search_argument)
     OR UPPER(c.omschrijving_kort_1) LIKE UPPER(:search_argument)
@@ -18,4 +18,4 @@ WHERE UPPER(c.titel) LIKE UPPER(:search_argument)
     OR UPPER(h.benaming_nl) LIKE UPPER(:search_argument)
     OR UPPER(s.benaming_nl) LIKE UPPER(:search_argument)
     OR UPPER(i.benaming_nl) LIKE UPPER(:search_argument)
-    OR UPPER(si.benaming_nl) LIKE UPPER(:search_argument)
+    OR UPPER(si.benaming_nl) LIKE UPPER(:search_argument))

@@ -12,29 +12,10 @@ namespace {
 using enum KindDescriptor::Flag;
 using enum KindDescriptor::ByIdAnswer;
 
-/// The descriptor of a kind of record R, with its service's name and its table.
 template<typename R>
 KindDescriptor kind(const char *service, const char *table, Data dataName, TableName tableName)
 {
-    return {
-        .table =
-            {
-                .service = QString::fromLatin1(service),
-                .destination = {.table = QString::fromLatin1(table)},
-                .type = &R::type(),
-                .dataName = dataName,
-                .tableName = tableName,
-                .fetchAll = u"getAllByHoofdcategorie"_s,
-                // One flag stands for every kind: any empty kind table makes all fetch everything.
-                .fetchChanges = {u"getUpdatedByHoofdcategorie"_s,
-                                 &TableChecker::isContentSpecifiekEmpty},
-                .deletions = {u"content_id"_s, u"CONTENT"_s},
-                .places = {.failureText = 2, .count = 4, .deleteCheck = 5},
-                .readErrorPrefix = u"ContentService-9: "_s,
-                .onFault = TableDescriptor::OnFault::Nothing,
-            },
-        .code = R::HOOFDCATEGORIE_CODE,
-    };
+    return kindDescriptor<R>(service, table, dataName, tableName);
 }
 
 /// Kilometres from the device to the kind row's own point; 0 when either is unknown.

@@ -18,20 +18,25 @@ RefreshStep::RefreshStep(TableFrame &table, std::optional<Data> dataName)
 {
 }
 
-void RefreshStep::fetch(AnswerHandler onAnswer) const
+bool RefreshStep::changesSuffice() const
 {
     const auto &model = m_table->inject<ApplicationModel>();
     const auto &changes = m_table->descriptor().fetchChanges;
     const SettingVO *setting = model.setting.get();
-    const bool changesSuffice = !changes.method.isEmpty() && setting
-                                && !setting->tijdstip_laatste_update.isEmpty()
-                                && !setting->forcerenVolledigeDataUpdate()
-                                && !std::invoke(changes.isEmpty, model.tableChecker);
+    return !changes.method.isEmpty() && setting && !setting->tijdstip_laatste_update.isEmpty()
+           && !setting->forcerenVolledigeDataUpdate()
+           && !std::invoke(changes.isEmpty, model.tableChecker);
+}
 
-    if (changesSuffice)
-        fetch(changes.method, {setting->tijdstip_laatste_update}, std::move(onAnswer));
-    else
+void RefreshStep::fetch(AnswerHandler onAnswer) const
+{
+    const auto &changes = m_table->descriptor().fetchChanges;
+    if (changesSuffice()) {
+        const auto &model = m_table->inject<ApplicationModel>();
+        fetch(changes.method, {model.setting->tijdstip_laatste_update}, std::move(onAnswer));
+    } else {
         fetch(m_table->descriptor().fetchAll, {}, std::move(onAnswer));
+    }
 }
 
 void RefreshStep::fetch(const QString &method, const QVariantList &arguments,

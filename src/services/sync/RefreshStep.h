@@ -20,6 +20,8 @@ public:
 
     /// Fetches the changes since the stamp where that is enough, else everything.
     void fetch(AnswerHandler onAnswer) const;
+    /// Whether fetch() asks for the changes only.
+    bool changesSuffice() const;
     /// A fault or a failure text fails the step; every other answer goes to `onAnswer`.
     void fetch(const QString &method, const QVariantList &arguments, AnswerHandler onAnswer) const;
 

@@ -2,6 +2,7 @@
 
 #include "messages/bus/ConnexxionGetTimeTableEvent.h"
 #include "messages/content/ContentEvents.h"
+#include "messages/evenement/EvenementEvents.h"
 #include "messages/filter/FilterEvents.h"
 #include "messages/info/InfoSignals.h"
 #include "messages/shell/ApplicationEvents.h"
@@ -9,6 +10,7 @@
 #include "messages/sync/DataEvents.h"
 #include "models/ApplicationModel.h"
 #include "models/content/ContentCollection.h"
+#include "models/evenement/EvenementManager.h"
 #include "models/filter/FilterManager.h"
 #include "models/home/AutomaticRefresh.h"
 #include "models/reference/CategorieCollections.h"
@@ -91,6 +93,7 @@ void MainMenuMediator::onRegister()
     listen(&MainMenuMediator::onDataLoaded);
     listen(&MainMenuMediator::onFilterReady);
     listen<OrientationChangedEvent>([this] { setOrientation(); });
+    listen<CheckButtonEvenementEvent>([this] { checkEvenementButton(); });
     dispatch(AnalyticsInfoSaveEvent{AnalyticsInfoSaveEvent::ANALYTICS_INFO_APP_STARTED});
     setOrientation();
     dispatch(ChangeBackButtonEvent{.exit = true});
@@ -119,16 +122,35 @@ void MainMenuMediator::initTiles()
     pictures.insert(u"btnZoeken"_s,
                     HoofdcategorieTileManager::pictureForCode(C::HOOFDCATEGORIE_ZOEKEN));
     m_tilePictures = pictures;
+    checkEvenementButton();
+}
 
-    // Each keeps its cell while hidden.
+void MainMenuMediator::checkEvenementButton()
+{
+    // Each keeps its cell while hidden. Plain phones lay out no tile for them in landscape.
     m_evenementTiles.clear();
-    for (const int number : {1, 2, 3}) {
+    for (int place = 0; place < ApplicationModel::EVENEMENT_TEGELS; ++place) {
+        const bool shown = *m_model.showEvenementButton.at(place);
         m_evenementTiles.append(QVariantMap{
-            {u"stem"_s, u"btnEvenement%1"_s.arg(number)},
-            {u"shown"_s, false},
+            {u"stem"_s, u"btnEvenement%1"_s.arg(place + 1)},
+            {u"shown"_s, shown},
+            {u"bytes"_s, shown ? m_model.evenementManagers.at(place)->imageButton() : QByteArray()},
         });
     }
     Q_EMIT tilesChanged();
+}
+
+void MainMenuMediator::showEvenement(int place)
+{
+    if (!*m_model.showEvenementButton.at(place))
+        return;
+    dispatch(ChangeBackButtonEvent{.exit = false});
+    recordUsage(u"Snelknop-EVENEMENT-%1"_s.arg(place + 1));
+    m_model.evenementManager = m_model.evenementManagers.at(place);
+    m_model.huidigeHoofdcategorie = C::HOOFDCATEGORIE_CONTENT_EVENEMENT;
+    m_selectedHoofdcategorieCode = C::HOOFDCATEGORIE_CONTENT_EVENEMENT;
+    // The event screen opens at the slide that its manager noted.
+    request<GoToSectionSignal>(Section::VIEW_EVENEMENT, true);
 }
 
 void MainMenuMediator::activate(const QString &control)
@@ -137,6 +159,12 @@ void MainMenuMediator::activate(const QString &control)
         if (control == tile.control) {
             chooseCategory(tile.code);
             request<GoToSectionSignal>(tile.opens, true);
+            return;
+        }
+    }
+    for (int place = 0; place < ApplicationModel::EVENEMENT_TEGELS; ++place) {
+        if (control == u"btnEvenement%1"_s.arg(place + 1)) {
+            showEvenement(place);
             return;
         }
     }

@@ -55,6 +55,9 @@ private:
 
     void setOrientation();
     void initTiles();
+    /// Shows the special events' tiles that the last check gave an event, with its picture.
+    void checkEvenementButton();
+    void showEvenement(int place);
 
     void chooseCategory(const QString &code);
     void showShortcut(const QString &code, QLatin1String subcategorie, QLatin1String indeling,

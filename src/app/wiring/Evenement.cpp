@@ -1,0 +1,31 @@
+#include "app/ContextMain.h"
+#include "controller/evenement/ContentEvenementCheckCommand.h"
+#include "controller/evenement/QrCodeCommands.h"
+#include "messages/sync/SyncSignals.h"
+#include "models/evenement/ContentEvenementCollection.h"
+#include "models/evenement/EvenementManager.h"
+#include "models/evenement/QrCodeScan.h"
+#include "models/evenement/QrCodeScannedCollection.h"
+#include "services/evenement/ContentEvenementService.h"
+#include "services/evenement/QrCodeScannedService.h"
+
+namespace kelvaro {
+
+void ContextMain::wireEvenement()
+{
+    m_injector.mapSingleton<ContentEvenementCollection>();
+    m_injector.mapSingleton<QrCodeScannedCollection>();
+    // One per main-menu tile: reach them through the model.
+    m_injector.mapClass<EvenementManager>();
+    m_injector.mapClass<QrCodeScan>();
+
+    m_injector.mapSingleton<ContentEvenementService>();
+    m_injector.mapSingleton<IQrCodeScannedService, QrCodeScannedService>();
+    m_injector.mapSingleton<IQrCodeScannedTotalService, QrCodeScannedTotalService>();
+
+    m_commands.mapSignal<ContentEvenementCheckSignal, ContentEvenementCheckCommand>();
+    m_commands.mapEvent<SaveScannedQrCodeEvent, SaveScannedQrCodeCommand>();
+    m_commands.mapSignal<QrCodeScannedRefreshSignal, QrCodeScannedRefreshCommand>();
+}
+
+} // namespace kelvaro
