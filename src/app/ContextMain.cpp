@@ -25,6 +25,7 @@ ContextMain::ContextMain(const Environment &environment)
     wireContent();
     wireWhereIsContent();
     wireFilter();
+    wireSearch();
     wireBus();
     wireWeather();
 

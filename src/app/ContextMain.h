@@ -44,6 +44,7 @@ private:
     /// What the selection screens offer; the reference services' queries of the listings.
     void wireWhereIsContent();
     void wireFilter();
+    void wireSearch();
     void wireBus();
     /// Weather, the information text and the tweets.
     void wireWeather();

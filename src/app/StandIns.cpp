@@ -1,6 +1,7 @@
 #include "app/ContextMain.h"
 #include "framework/Actor.h"
 #include "messages/content/ContentEvents.h"
+#include "messages/search/SearchEvents.h"
 #include "messages/shell/ApplicationEvents.h"
 #include "messages/sync/DataEvents.h"
 #include "messages/sync/SyncSignals.h"
@@ -66,6 +67,8 @@ StandIns::StandIns(framework::Injector &injector)
     // clang-format off
     // Agenda
     on<ContentSpecifiekRefreshSignal>(DataRefreshedEvent{DATA_CONTENT_AGENDA}, "AGENDA");
+    onEvent(&ContentSpecifiekGetBySearchArgumentEvent::hoofdcategorie_code, "AGENDA", ContentAgendaSearchedEvent{});
+    onEvent(&ContentGetByIdEvent::hoofdcategorie_code, "AGENDA", ContentCollectedEvent{QStringLiteral("AGENDA")});
 
     // Special events
     on<ContentSpecifiekRefreshSignal>(DataRefreshedEvent{DATA_CONTENT_EVENEMENT}, "EVENEMENT");

@@ -124,8 +124,8 @@ void ContentKindService::localSpecifiekGetBySearchArgument(const QString &argume
     m_kind.gateway().execute<FoundContentVO>(
         // No argument finds nothing, not every row with an empty text.
         text, {{u"search_argument"_s, argument.isEmpty() ? QVariant() : argument}},
-        [this](const record::List<FoundContentVO> &hits) {
-            ContentSearchedEvent event{m_descriptor.code, {}};
+        [this, argument](const record::List<FoundContentVO> &hits) {
+            ContentSearchedEvent event{m_descriptor.code, {}, argument};
             if (!hits.isEmpty())
                 event.arrayOfIds = hits;
             dispatch(event);

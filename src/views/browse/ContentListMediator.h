@@ -48,6 +48,9 @@ struct ListKind
     void (*sortOnDistance)(ContentCollection &collection) = nullptr;
     /// Shown when the special rows were asked for and the kind has none.
     EmptyPopup emptyPopup = EmptyPopup::None;
+    /// A list of every kind: a tap opens the listing as its own kind's list would. Such a list
+    /// offers neither filter nor search, and its kind's search ends elsewhere.
+    const ListKind *(*kindOf)(const ContentVO &record) = nullptr;
 };
 
 /// A list screen of one kind: it fills the list from the kind's collection, follows loads and
@@ -65,6 +68,7 @@ class ContentListMediator : public kelvaro::ScreenMediator
     Q_PROPERTY(QString itemRenderer MEMBER m_itemRenderer NOTIFY itemRendererChanged)
     Q_PROPERTY(QUrl itemRendererUrl MEMBER m_itemRendererUrl NOTIFY itemRendererChanged)
     Q_PROPERTY(bool buttonFilterShown MEMBER m_buttonFilterShown NOTIFY stateChanged)
+    Q_PROPERTY(bool buttonSearchShown READ buttonSearchShown CONSTANT)
     /// The refresh chain runs.
     Q_PROPERTY(bool updating MEMBER m_updating NOTIFY stateChanged)
     Q_PROPERTY(bool viewMenuOpen MEMBER m_viewMenuOpen NOTIFY stateChanged)
@@ -77,7 +81,8 @@ public:
 
     ContentListModel *rows() const { return m_rows.get(); }
     QString hoofdcategorieCode() const { return m_kind.code; }
-    static QVariantList viewMenu();
+    QVariantList viewMenu() const;
+    bool buttonSearchShown() const { return !m_kind.kindOf; }
 
     /// A tap on a row; -1 or an index beyond the rows does nothing.
     Q_INVOKABLE void listClick(int index);

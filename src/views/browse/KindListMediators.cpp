@@ -3,6 +3,7 @@
 #include "models/ApplicationModel.h"
 #include "models/content/KindCollections.h"
 #include "models/filter/KindFilters.h"
+#include "models/search/ContentSearchCollection.h"
 #include "vo/reference/CategorieVO.h"
 
 namespace kelvaro::lists {
@@ -136,6 +137,40 @@ const ListKind overVorla{
     &isRecordOf<ContentOverVorlaVO>,
     &vervoer,
     &sortOnDistance<ContentOverVorlaCollection>,
+};
+
+namespace {
+
+bool anyRecord(const ContentVO &)
+{
+    return true;
+}
+
+const ListKind *kindOf(const ContentVO &record)
+{
+    for (const ListKind *kind : {&overnachten, &etenEnDrinken, &bedrijven, &winkelen, &activiteiten,
+                                 &hulpdiensten, &overVorla}) {
+        if (kind->isKindRecord(record))
+            return kind;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// It has no code of its own: its filter bar reads the current category's filter, and its rows
+// are the plain ones, whatever their kind.
+const ListKind zoekResultaten{
+    QLatin1String(),
+    VIEW_ZOEK_RESULTATEN,
+    VIEW_ZOEK_RESULTATEN,
+    DATA_CONTENT,
+    [](ApplicationModel &m) -> ContentCollection & { return m.contentSearchCollection; },
+    &anyRecord,
+    &plain,
+    nullptr,
+    None,
+    &kindOf,
 };
 
 } // namespace kelvaro::lists

@@ -1,4 +1,5 @@
 #include "views/home/MainMenuMediator.h"
+#include "views/search/SearchPopupMediators.h"
 
 #include "messages/bus/ConnexxionGetTimeTableEvent.h"
 #include "messages/filter/FilterEvents.h"
@@ -130,7 +131,9 @@ void MainMenuMediator::activate(const QString &control)
             return;
         }
     }
-    if (const FixedListing *listing = fixedListingOf(control)) {
+    if (control == "btnZoeken"_L1) {
+        popup<PopupZoekenMediator>().open();
+    } else if (const FixedListing *listing = fixedListingOf(control)) {
         showFixedListing(*listing);
     } else if (control == "btnAED"_L1) {
         showShortcut(C::HOOFDCATEGORIE_CONTENT_HULPDIENSTEN, SubcategorieVO::CODE_AED, {},
