@@ -2,6 +2,7 @@
 #include "models/search/ContentSearchCollection.h"
 #include "models/search/SearchManager.h"
 #include "views/browse/KindListMediators.h"
+#include "views/filter/ContentFilterMediator.h"
 #include "views/search/SearchPopupMediators.h"
 
 namespace kelvaro {
@@ -16,6 +17,16 @@ void ContextMain::wireSearch()
     mapPopup<PopupZoekenMediator>("PopupZoekenView");
     mapPopup<PopupProgressMediator>("PopupProgressView");
     mapPopup<PopupGeenZoekResultatenMediator>("PopupGeenZoekResultatenView");
+
+    // The lists' own filter popups, which no control opens.
+    mapPopup<ContentOvernachtenFilterMediator>("ContentOvernachtenFilterView");
+    mapPopup<ContentEtenEnDrinkenFilterMediator>("ContentEtenEnDrinkenFilterView");
+    mapPopup<ContentBedrijvenFilterMediator>("ContentBedrijvenFilterView");
+    mapPopup<ContentWinkelenFilterMediator>("ContentWinkelenFilterView");
+    mapPopup<ContentActiviteitenFilterMediator>("ContentActiviteitenFilterView");
+    mapPopup<ContentHulpdienstenFilterMediator>("ContentHulpdienstenFilterView");
+    mapPopup<ContentOverVorlaFilterMediator>("ContentOverVorlaFilterView");
+    mapPopup<ContentZoekResultatenFilterMediator>("ContentZoekResultatenFilterView");
 }
 
 } // namespace kelvaro

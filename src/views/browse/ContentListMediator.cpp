@@ -234,6 +234,15 @@ void ContentListMediator::btnSearchClick()
     popup<PopupZoekenMediator>().open();
 }
 
+void ContentListMediator::showFilterPopup()
+{
+    closePopups();
+    if (m_kind.filterPopup) {
+        m_filterPopupMade = true;
+        m_kind.filterPopup(*this).open();
+    }
+}
+
 void ContentListMediator::openSelection()
 {
     dispatch(ContentGetAllEvent{});
@@ -244,6 +253,8 @@ void ContentListMediator::closePopups()
 {
     closeViewMenu();
     closePopup<PopupNoLastMinutesMediator, PopupGeenVoordeelMediator, PopupZoekenMediator>();
+    if (m_kind.filterPopup && m_filterPopupMade)
+        m_kind.filterPopup(*this).close();
 }
 
 bool ContentListMediator::onBackKey()

@@ -15,6 +15,7 @@ namespace kelvaro {
 class ApplicationModel;
 class ContentCollection;
 class ContentFilter;
+class ContentListMediator;
 struct ContentShowSearchResultsEvent;
 struct DataLoadedEvent;
 struct DeelnemerLoadedEvent;
@@ -51,6 +52,8 @@ struct ListKind
     /// A list of every kind: a tap opens the listing as its own kind's list would. Such a list
     /// offers neither filter nor search, and its kind's search ends elsewhere.
     const ListKind *(*kindOf)(const ContentVO &record) = nullptr;
+    /// The list's own filter popup.
+    PopupMediator &(*filterPopup)(ContentListMediator &list) = nullptr;
 };
 
 /// A list screen of one kind: it fills the list from the kind's collection, follows loads and
@@ -90,6 +93,15 @@ public:
     Q_INVOKABLE void closeViewMenu();
     Q_INVOKABLE void btnFilterClick();
     Q_INVOKABLE void btnSearchClick();
+    /// Opens the list's own filter popup. No control of the app calls it.
+    Q_INVOKABLE void showFilterPopup();
+
+    /// This screen's popup with that mediator.
+    template<typename Popup>
+    Popup &ownPopup()
+    {
+        return popup<Popup>();
+    }
 
     bool onBackKey() override;
     void onMenuKey() override;
@@ -128,6 +140,7 @@ private:
     bool m_updating = false;
     bool m_viewMenuOpen = false;
     bool m_initListScheduled = false;
+    bool m_filterPopupMade = false;
     /// The participant whose answer a taxi tap waits for.
     quint32 m_dialing = 0;
 };
