@@ -52,6 +52,9 @@ TEST_F(SearchScreensTest, ASearchOverEveryKindOpensTheResultsWithTheirOwnDetailS
     EXPECT_FALSE(shows("PopupProgressView"));
     EXPECT_THAT(results(), Contains("Wadlopen met Wiebe"));
     EXPECT_THAT(textOfEach("titelField"), Contains("Wadlopen met Wiebe"));
+    const auto &found = model().contentSearchCollection.rows();
+    EXPECT_TRUE(std::ranges::is_sorted(found, std::greater<>(),
+                                       [](const auto &row) { return row->ranking; }));
     EXPECT_EQ(textOfEach("filterInfo/lblContentFilter2"), QStringList{"\"Wadlopen\""});
     EXPECT_FALSE(shows("btnFilter"));
     EXPECT_FALSE(shows("btnSearch"));
@@ -124,6 +127,26 @@ TEST_F(SearchScreensTest, ASearchInOneListShowsWhatItFoundThere)
     tap("PopupGeenZoekResultatenView/btnClose");
     EXPECT_EQ(screen(), "ContentWinkelenListView");
     EXPECT_THAT(textOfEach("titelField").size(), Gt(1));
+}
+
+TEST_F(SearchScreensTest, TheProgressPopupIsOneAndClosesWithTheWindowsPopups)
+{
+    openMenu();
+    dispatch(ShowProgressEvent{});
+    dispatch(ShowProgressEvent{});
+    settle();
+    EXPECT_EQ(findAll("PopupProgressView/biProgressIndicator").size(), 1);
+    rotate();
+    EXPECT_FALSE(shows("PopupProgressView"));
+    dispatch(HideProgressEvent{});
+    settle();
+    EXPECT_FALSE(shows("PopupProgressView"));
+
+    // A rotation during a search leaves the search to end as usual.
+    tap(searchTile());
+    type("wiebe");
+    press(Qt::Key_Return);
+    EXPECT_EQ(screen(), "ContentZoekResultatenListView");
 }
 
 TEST_F(SearchScreensTest, ThePopupKeepsItsTextWhileItsScreenLives)
