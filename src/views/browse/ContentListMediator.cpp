@@ -14,6 +14,7 @@
 #include "models/sync/DataRefresher.h"
 #include "platform/links/LinkOpener.h"
 #include "views/contact/EmptyListPopups.h"
+#include "views/search/SearchPopupMediators.h"
 #include "views/shell/ViewFactory.h"
 #include "views/sync/DatabaseUpdateInfoMediator.h"
 #include "vo/reference/DeelnemerVO.h"
@@ -40,15 +41,18 @@ ContentListMediator::ContentListMediator(framework::Injector &injector, const Li
 
 ContentListMediator::~ContentListMediator() = default;
 
-QVariantList ContentListMediator::viewMenu()
+QVariantList ContentListMediator::viewMenu() const
 {
-    return {
+    QVariantList items{
         QVariantMap{{u"id"_s, MenuUpdateDatabase},
                     {u"label"_s, u"Vernieuwen"_s},
                     {u"icon"_s, u"cloud_sync"_s}},
-        QVariantMap{
-            {u"id"_s, MenuFilter}, {u"label"_s, u"Filteren"_s}, {u"icon"_s, u"filter_alt"_s}},
     };
+    if (!m_kind.kindOf) {
+        items.append(QVariantMap{
+            {u"id"_s, MenuFilter}, {u"label"_s, u"Filteren"_s}, {u"icon"_s, u"filter_alt"_s}});
+    }
+    return items;
 }
 
 ContentCollection &ContentListMediator::collection() const
@@ -59,7 +63,7 @@ ContentCollection &ContentListMediator::collection() const
 void ContentListMediator::onRegister()
 {
     m_special = m_kind.special(m_model.filterManager.getFilter(m_model.huidigeHoofdcategorie));
-    m_buttonFilterShown = !m_special.hideButtonFilter;
+    m_buttonFilterShown = !m_special.hideButtonFilter && !m_kind.kindOf;
 
     listen<ApplicationStatusChangedEvent>([this] { onStatus(); });
     listen<ShowFilterEvent>([this] { openSelection(); });
@@ -141,6 +145,8 @@ void ContentListMediator::onDataLoaded(const DataLoadedEvent &event)
 
 void ContentListMediator::onSearchResults(const ContentShowSearchResultsEvent &)
 {
+    if (m_kind.kindOf)
+        return;
     ContentCollection &rows = collection();
     if (rows.aantal() > 0) {
         dispatch(HideProgressEvent{});
@@ -165,6 +171,9 @@ void ContentListMediator::listClick(int index)
     // A row whose kind's read has not joined it yet has nothing to open.
     if (!record || !m_kind.isKindRecord(*record))
         return;
+    const ListKind *own = m_kind.kindOf ? m_kind.kindOf(*record) : &m_kind;
+    if (!own)
+        return;
     m_rows->setSelected(index);
     m_model.huidigeGeselecteerdeContent = record;
 
@@ -174,8 +183,8 @@ void ContentListMediator::listClick(int index)
         dispatch(DeelnemerGetByIDEvent{record->deelnemer_id});
         return;
     }
-    collection().setHuidige(record);
-    request<GoToSectionSignal>(m_kind.detail, true);
+    own->collection(m_model).setHuidige(record);
+    request<GoToSectionSignal>(own->detail, true);
 }
 
 void ContentListMediator::onDeelnemerLoaded(const DeelnemerLoadedEvent &event)
@@ -221,8 +230,17 @@ void ContentListMediator::btnFilterClick()
 
 void ContentListMediator::btnSearchClick()
 {
-    // The search popup opens here once the app has one.
     closePopups();
+    popup<PopupZoekenMediator>().open();
+}
+
+void ContentListMediator::showFilterPopup()
+{
+    closePopups();
+    if (m_kind.filterPopup) {
+        m_filterPopupMade = true;
+        m_kind.filterPopup(*this).open();
+    }
 }
 
 void ContentListMediator::openSelection()
@@ -234,7 +252,9 @@ void ContentListMediator::openSelection()
 void ContentListMediator::closePopups()
 {
     closeViewMenu();
-    closePopup<PopupNoLastMinutesMediator, PopupGeenVoordeelMediator>();
+    closePopup<PopupNoLastMinutesMediator, PopupGeenVoordeelMediator, PopupZoekenMediator>();
+    if (m_kind.filterPopup && m_filterPopupMade)
+        m_kind.filterPopup(*this).close();
 }
 
 bool ContentListMediator::onBackKey()
