@@ -1,5 +1,7 @@
 #include "views/browse/ContentDetailMediator.h"
 
+#include "views/widgets/WebPage.h"
+
 #include "messages/content/MediaEvents.h"
 #include "messages/reference/DeelnemerEvents.h"
 #include "messages/shell/ApplicationEvents.h"
@@ -12,6 +14,7 @@
 #include "models/sync/NetworkChecker.h"
 #include "platform/links/LinkOpener.h"
 #include "utils/Text.h"
+#include "views/widgets/WebPage.h"
 #include "vo/reference/DeelnemerVO.h"
 
 #include <QRegularExpression>
@@ -298,7 +301,8 @@ void ContentDetailMediator::showWeb(const QUrl &url, const QString &html, int to
                                     const QString &form)
 {
     m_webUrl = url;
-    m_webHtml = html;
+    // A fragment is put into a page of its own; a whole page, such as a map, stays as it is.
+    m_webHtml = html.isEmpty() ? html : webPageOf(html);
     m_webShown = true;
     m_landscapeWebShown = false;
     m_topPadding = topPadding;
