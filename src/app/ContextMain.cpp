@@ -21,6 +21,7 @@ ContextMain::ContextMain(const Environment &environment)
     wireSync();
     wireHome();
     wireBrowse();
+    wireContact();
     wireReference();
     wireContent();
     wireWhereIsContent();

@@ -12,6 +12,8 @@
 #include "models/sync/NetworkChecker.h"
 #include "platform/links/LinkOpener.h"
 #include "utils/Text.h"
+#include "views/contact/DealPopups.h"
+#include "views/contact/ParticipantPopups.h"
 #include "vo/reference/DeelnemerVO.h"
 
 #include <QRegularExpression>
@@ -394,10 +396,14 @@ void ContentDetailMediator::activate(const QString &control)
     } else if (control == "imgYouTubeLarge"_L1) {
         if (m_filmShown && requireConnection())
             inject<platform::LinkOpener>().open(QUrl(m_content->url_film));
-    } else if (control == "btnSendMail"_L1 || control == "btnContact"_L1) {
-        // The send-a-message form and the contact card open here.
-        if (control == "btnSendMail"_L1)
-            (void)requireConnection();
+    } else if (control == "btnContact"_L1) {
+        if (m_contactBound)
+            openListingPopup<PopupContactMediator>();
+    } else if (control == "btnSendMail"_L1) {
+        if (requireConnection())
+            openListingPopup<PopupSendMailMediator>();
+    } else if (control == "btnAanbieding"_L1) {
+        openListingPopup<PopupAanbiedingMediator>();
     } else {
         kindButtonClicked(control);
     }

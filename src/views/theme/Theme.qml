@@ -87,6 +87,9 @@ QtObject {
         "FilterLabelRemark": { size: [9, 11, 15], color: mutedInk },
 
         // Contact
+        "TextInput": { size: [13, 15, 20] },
+        "PopupFieldError": { size: [11, 12, 16], color: danger },
+        "LastMinute": { size: [12, 14, 19], weight: Font.Bold, color: "#FF0000" },
 
         // Agenda and special events
 

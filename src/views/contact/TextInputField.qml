@@ -1,0 +1,86 @@
+import QtQuick
+import QtQuick.Controls.Basic as Basic
+import QtQuick.Layouts
+import Kelvaro
+
+// A field of a popup's form, one line or several, with the reason it was refused beneath it.
+ColumnLayout {
+    id: root
+
+    required property string caption
+    property string error
+    property bool multiline: false
+    property alias captionName: lbl.objectName
+    property string fieldName
+    readonly property string text: multiline ? message.text : line.text
+    readonly property var textStyle: Theme.style("TextInput" + Stage.deviceClass)
+
+    function focusField() {
+        (multiline ? message : line).forceActiveFocus();
+    }
+
+    spacing: Theme.gap / 2
+
+    Layout.fillWidth: true
+
+    CustomLabel {
+        id: lbl
+
+        bold: true
+        text: root.caption
+    }
+
+    Basic.TextField {
+        id: line
+
+        objectName: root.multiline ? "" : root.fieldName
+        color: Theme.ink
+        font.family: Theme.fontFamily
+        font.pixelSize: root.textStyle.pixelSize
+        implicitHeight: Theme.duByClass(90, 100, 130)
+        inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
+        leftPadding: Theme.gap
+        verticalAlignment: TextInput.AlignVCenter
+        visible: !root.multiline
+
+        Accessible.name: root.caption
+        Layout.fillWidth: true
+
+        background: Rectangle {
+            border.color: root.error ? Theme.danger : line.activeFocus ? Theme.sea : Theme.mutedInk
+            border.width: line.activeFocus ? 2 : 1
+            color: Theme.card
+            radius: Theme.radius / 2
+        }
+    }
+
+    Basic.TextArea {
+        id: message
+
+        objectName: root.multiline ? root.fieldName : ""
+        clip: true
+        color: Theme.ink
+        font.family: Theme.fontFamily
+        font.pixelSize: root.textStyle.pixelSize
+        visible: root.multiline
+        wrapMode: TextEdit.Wrap
+
+        Accessible.name: root.caption
+        Layout.fillWidth: true
+        Layout.preferredHeight: Theme.duByClass(300, 340, 420)
+
+        background: Rectangle {
+            border.color: root.error ? Theme.danger : message.activeFocus ? Theme.sea : Theme.mutedInk
+            border.width: message.activeFocus ? 2 : 1
+            color: Theme.card
+            radius: Theme.radius / 2
+        }
+    }
+
+    CustomLabel {
+        objectName: root.fieldName + "Error"
+        styleName: "PopupFieldError" + Stage.deviceClass
+        text: root.error
+        visible: text
+    }
+}
