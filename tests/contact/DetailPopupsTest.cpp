@@ -1,4 +1,5 @@
 #include "browse/DetailTestBase.h"
+#include "messages/content/MediaEvents.h"
 #include "messages/shell/ApplicationEvents.h"
 
 #include <QUrlQuery>
@@ -135,6 +136,34 @@ TEST_F(DetailPopupsTest, TheOfferAndTheLastMinuteShowTheirDeal)
     EXPECT_EQ(text("PopupLastMinuteView/txtBeschikbaarheid"), "Weekend of Midweek of Week");
     EXPECT_EQ(text("PopupLastMinuteView/lblPrijsVanaf"), "Prijs vanaf");
     EXPECT_EQ(text("PopupLastMinuteView/txtPrijsVanaf"), "€ 495,00");
+}
+
+TEST_F(DetailPopupsTest, TheTurnThePhoneHintStandsUntilTheFileOpens)
+{
+    open("OVERNACHTEN", 1001);
+    tapFooter("btnGekoppeldBestand");
+    EXPECT_TRUE(shows("PopupLandscapeView"));
+    advance(3s);
+    EXPECT_FALSE(shows("PopupLandscapeView"));
+    EXPECT_TRUE(state("webShown").toBool());
+}
+
+TEST_F(DetailPopupsTest, OfflineOnlyTheListingsOwnLatePictureIsShownLarge)
+{
+    open("OVERNACHTEN", 1001);
+    server.misbehave(demo::DemoServer::probe, demo::Misbehaviour::HttpError);
+    probe();
+    open("OVERNACHTEN", 1012);
+    probe();
+
+    dispatch(PictureLoadedEvent{QByteArray("other"), 1001, 1});
+    settle();
+    EXPECT_FALSE(shows("PopupPictureView"));
+    dispatch(PictureLoadedEvent{QByteArray("own"), 1012, 1});
+    settle();
+    ASSERT_TRUE(shows("PopupPictureView"));
+    tap("PopupPictureView/btnClose");
+    EXPECT_FALSE(shows("PopupPictureView"));
 }
 
 } // namespace

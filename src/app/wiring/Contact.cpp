@@ -3,6 +3,7 @@
 #include "views/contact/DealPopups.h"
 #include "views/contact/EmptyListPopups.h"
 #include "views/contact/ParticipantPopups.h"
+#include "views/contact/PicturePopups.h"
 
 namespace kelvaro {
 
@@ -14,6 +15,8 @@ void ContextMain::wireContact()
     mapPopup<PopupLastMinuteMediator>("PopupLastMinuteView");
     mapPopup<PopupOnlineBoekenOvernachtenMediator>("PopupOnlineBoekenView");
     mapPopup<PopupOnlineReserverenMediator>("PopupOnlineReserverenView");
+    mapPopup<PopupPictureMediator>("PopupPictureView");
+    mapPopup<PopupLandscapeMediator>("PopupLandscapeView");
     mapPopup<PopupNoLastMinutesMediator>("PopupNoLastMinutesView");
     mapPopup<PopupGeenVoordeelMediator>("PopupGeenVoordeelView");
 }

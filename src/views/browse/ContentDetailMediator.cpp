@@ -14,6 +14,7 @@
 #include "utils/Text.h"
 #include "views/contact/DealPopups.h"
 #include "views/contact/ParticipantPopups.h"
+#include "views/contact/PicturePopups.h"
 #include "vo/reference/DeelnemerVO.h"
 
 #include <QRegularExpression>
@@ -190,6 +191,15 @@ void ContentDetailMediator::startPictures()
         m_pictureAsked = 0;
         dispatch(PictureGetEvent{m_content->content_id, 0});
     } else {
+        // A full picture of this listing that was asked for before the connection went, shown
+        // large over the thumbnails.
+        listen<PictureLoadedEvent>([this](const PictureLoadedEvent &event) {
+            if (event.content_id != m_content->content_id)
+                return;
+            auto &enlarged = popup<PopupPictureMediator>();
+            enlarged.setPicture(event.picture);
+            enlarged.open();
+        });
         m_largeIn = QVariantList(PICTURES, false);
         for (quint32 nummer = 0; nummer < PICTURES; ++nummer)
             m_smallIn[nummer] = !m_thumbnails[nummer].toByteArray().isEmpty();
@@ -350,6 +360,7 @@ void ContentDetailMediator::showGekoppeldBestand()
         m_webShown = false;
         m_form = u"file"_s;
         Q_EMIT formChanged();
+        popup<PopupLandscapeMediator>().open();
         m_landscapeTimer = after(3000ms, [this] { closeLandscapePopup(); });
     } else {
         showLandscapeFile();

@@ -30,25 +30,26 @@ ColumnLayout {
         text: root.caption
     }
 
-    Basic.TextField {
+    Basic.TextArea {
         id: line
 
         objectName: root.multiline ? "" : root.fieldName
         color: Theme.ink
         font.family: Theme.fontFamily
         font.pixelSize: root.textStyle.pixelSize
-        implicitHeight: Theme.duByClass(90, 100, 130)
         inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
-        leftPadding: Theme.gap
-        verticalAlignment: TextInput.AlignVCenter
+        verticalAlignment: TextEdit.AlignVCenter
         visible: !root.multiline
+        wrapMode: TextEdit.NoWrap
 
         Accessible.name: root.caption
+        Keys.onReturnPressed: event => event.accepted = true
         Layout.fillWidth: true
+        Layout.preferredHeight: Theme.duByClass(90, 100, 130)
 
         background: Rectangle {
             border.color: root.error ? Theme.danger : line.activeFocus ? Theme.sea : Theme.mutedInk
-            border.width: line.activeFocus ? 2 : 1
+            border.width: 1
             color: Theme.card
             radius: Theme.radius / 2
         }
@@ -71,7 +72,7 @@ ColumnLayout {
 
         background: Rectangle {
             border.color: root.error ? Theme.danger : message.activeFocus ? Theme.sea : Theme.mutedInk
-            border.width: message.activeFocus ? 2 : 1
+            border.width: 1
             color: Theme.card
             radius: Theme.radius / 2
         }
