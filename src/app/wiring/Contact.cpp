@@ -4,6 +4,7 @@
 #include "views/contact/EmptyListPopups.h"
 #include "views/contact/ParticipantPopups.h"
 #include "views/contact/PicturePopups.h"
+#include "views/contact/PopupVoordeelMenuMediator.h"
 
 namespace kelvaro {
 
@@ -17,6 +18,7 @@ void ContextMain::wireContact()
     mapPopup<PopupOnlineReserverenMediator>("PopupOnlineReserverenView");
     mapPopup<PopupPictureMediator>("PopupPictureView");
     mapPopup<PopupLandscapeMediator>("PopupLandscapeView");
+    mapPopup<PopupVoordeelMenuMediator>("PopupVoordeelMenuView");
     mapPopup<PopupNoLastMinutesMediator>("PopupNoLastMinutesView");
     mapPopup<PopupGeenVoordeelMediator>("PopupGeenVoordeelView");
 }

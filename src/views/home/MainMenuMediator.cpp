@@ -13,6 +13,7 @@
 #include "models/shell/DeviceManager.h"
 #include "models/shell/ViewManager.h"
 #include "models/sync/NetworkChecker.h"
+#include "views/contact/PopupVoordeelMenuMediator.h"
 #include "views/home/HoofdcategorieTileManager.h"
 #include "views/sync/RefreshPopupMediators.h"
 
@@ -119,6 +120,11 @@ void MainMenuMediator::initTiles()
         });
     }
     Q_EMIT tilesChanged();
+}
+
+void MainMenuMediator::showVoordeelMenu()
+{
+    popup<PopupVoordeelMenuMediator>().open();
 }
 
 void MainMenuMediator::activate(const QString &control)

@@ -30,6 +30,9 @@ public:
 
     bool onBackKey() override;
 
+    /// Opens the menu of current offers. No control opens it.
+    void showVoordeelMenu();
+
     /// Asks whether to refresh now, when the server can be reached. Nothing calls it yet.
     void askForDatabaseRefresh();
 
