@@ -76,6 +76,7 @@ TEST_F(DetailPopupsTest, AMessageGoesOutWithItsEightArgumentsAsTyped)
     type(" Is er plek?");
     press(Qt::Key_Return);
     type("Groet ");
+    screenshot("send-mail-typed");
     tap("PopupSendMailView/btnSend");
     EXPECT_FALSE(shows("PopupSendMailView"));
     ASSERT_TRUE(support::waitUntil([&] { return shows("PopupAlertComponent"); }));
