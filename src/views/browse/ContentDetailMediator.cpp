@@ -14,6 +14,9 @@
 #include "models/sync/NetworkChecker.h"
 #include "platform/links/LinkOpener.h"
 #include "utils/Text.h"
+#include "views/contact/DealPopups.h"
+#include "views/contact/ParticipantPopups.h"
+#include "views/contact/PicturePopups.h"
 #include "views/widgets/WebPage.h"
 #include "vo/reference/DeelnemerVO.h"
 
@@ -191,6 +194,15 @@ void ContentDetailMediator::startPictures()
         m_pictureAsked = 0;
         dispatch(PictureGetEvent{m_content->content_id, 0});
     } else {
+        // A full picture of this listing that was asked for before the connection went, shown
+        // large over the thumbnails.
+        listen<PictureLoadedEvent>([this](const PictureLoadedEvent &event) {
+            if (event.content_id != m_content->content_id)
+                return;
+            auto &enlarged = popup<PopupPictureMediator>();
+            enlarged.setPicture(event.picture);
+            enlarged.open();
+        });
         m_largeIn = QVariantList(PICTURES, false);
         for (quint32 nummer = 0; nummer < PICTURES; ++nummer)
             m_smallIn[nummer] = !m_thumbnails[nummer].toByteArray().isEmpty();
@@ -352,6 +364,7 @@ void ContentDetailMediator::showGekoppeldBestand()
         m_webShown = false;
         m_form = u"file"_s;
         Q_EMIT formChanged();
+        popup<PopupLandscapeMediator>().open();
         m_landscapeTimer = after(3000ms, [this] { closeLandscapePopup(); });
     } else {
         showLandscapeFile();
@@ -398,10 +411,14 @@ void ContentDetailMediator::activate(const QString &control)
     } else if (control == "imgYouTubeLarge"_L1) {
         if (m_filmShown && requireConnection())
             inject<platform::LinkOpener>().open(QUrl(m_content->url_film));
-    } else if (control == "btnSendMail"_L1 || control == "btnContact"_L1) {
-        // The send-a-message form and the contact card open here.
-        if (control == "btnSendMail"_L1)
-            (void)requireConnection();
+    } else if (control == "btnContact"_L1) {
+        if (m_contactBound)
+            openListingPopup<PopupContactMediator>();
+    } else if (control == "btnSendMail"_L1) {
+        if (requireConnection())
+            openListingPopup<PopupSendMailMediator>();
+    } else if (control == "btnAanbieding"_L1) {
+        openListingPopup<PopupAanbiedingMediator>();
     } else {
         kindButtonClicked(control);
     }

@@ -122,6 +122,9 @@ void ContentListMediator::initList()
     m_rows->setCollection(&rows);
     if (m_special.rows && m_kind.emptyPopup != ListKind::EmptyPopup::None && rows.aantal() == 0)
         showEmptyListPopup();
+    else
+        // Rows have come: the word that there were none would stand over them.
+        closePopup<PopupNoLastMinutesMediator, PopupGeenVoordeelMediator>();
     if (m_special.sortOnDistance && m_kind.sortOnDistance)
         m_kind.sortOnDistance(rows);
     else

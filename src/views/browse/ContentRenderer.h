@@ -18,6 +18,8 @@ struct RowValues
     QString omschrijving1;
     QString omschrijving2;
     QString omschrijving3;
+    /// The style of the first short-text line; empty for the row's own.
+    QString omschrijving1Style;
     /// Filled, though no row places it.
     QString datum;
     QString afstand;
@@ -41,6 +43,13 @@ namespace ContentRenderer {
 
 /// The plain listing row: title, address and the three short texts; no category or distance.
 RowValues setValues(const ContentVO &record);
+
+/// Rows that put a listing's current offer first; the address line differs by kind. A record
+/// without an offer gets the plain row.
+RowValues aanbiedingEtenEnDrinkenValues(const ContentVO &record);
+RowValues aanbiedingValues(const ContentVO &record);
+/// A row that puts a valid last-minute deal first, in the attention colour.
+RowValues lastMinuteValues(const ContentVO &record);
 
 } // namespace ContentRenderer
 

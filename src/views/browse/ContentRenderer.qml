@@ -11,6 +11,7 @@ Item {
     required property string categorie
     required property string adres
     required property string omschrijving1
+    required property string omschrijving1Style
     required property string omschrijving2
     required property string omschrijving3
     required property string afstand
@@ -102,7 +103,7 @@ Item {
         x: row.textX
         y: adresField.y + adresField.height
         width: row.textWidth
-        styleName: "RowOmschrijving" + row.deviceClass
+        styleName: (row.omschrijving1Style || "RowOmschrijving") + row.deviceClass
         text: row.omschrijving1
     }
 

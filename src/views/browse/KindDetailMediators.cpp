@@ -4,6 +4,8 @@
 #include "models/content/KindCollections.h"
 #include "models/reference/CategorieCollections.h"
 #include "models/shell/GeolocationManager.h"
+#include "views/contact/BookingPopups.h"
+#include "views/contact/DealPopups.h"
 
 using namespace Qt::StringLiterals;
 
@@ -46,6 +48,20 @@ void ContentOvernachtenDetailMediator::addSpecificButtons()
         addButton({u"btnLastMinute"_s, u"Last Minute"_s});
     if (record->heeftBoekingsInfo())
         addButton({u"btnOnlineBoeken"_s, u"Boeken"_s, false, !record->url_boekingsinfo.isEmpty()});
+}
+
+void ContentOvernachtenDetailMediator::kindButtonClicked(const QString &name)
+{
+    if (name == "btnLastMinute"_L1)
+        openListingPopup<PopupLastMinuteMediator>();
+    else if (name == "btnOnlineBoeken"_L1)
+        openListingPopup<PopupOnlineBoekenOvernachtenMediator>();
+}
+
+void ContentEtenEnDrinkenDetailMediator::kindButtonClicked(const QString &name)
+{
+    if (name == "btnOnlineReserveren"_L1)
+        openListingPopup<PopupOnlineReserverenMediator>();
 }
 
 void ContentEtenEnDrinkenDetailMediator::addSpecificButtons()
