@@ -8,6 +8,8 @@
 #include "models/evenement/QrCodeScannedCollection.h"
 #include "services/evenement/ContentEvenementService.h"
 #include "services/evenement/QrCodeScannedService.h"
+#include "views/evenement/ContentEvenementIndexMediator.h"
+#include "views/evenement/ContentEvenementMediator.h"
 
 namespace kelvaro {
 
@@ -26,6 +28,10 @@ void ContextMain::wireEvenement()
     m_commands.mapSignal<ContentEvenementCheckSignal, ContentEvenementCheckCommand>();
     m_commands.mapEvent<SaveScannedQrCodeEvent, SaveScannedQrCodeCommand>();
     m_commands.mapSignal<QrCodeScannedRefreshSignal, QrCodeScannedRefreshCommand>();
+
+    mapScreen<ContentEvenementMediator>(Section::VIEW_EVENEMENT, "ContentEvenementView");
+    mapScreen<ContentEvenementIndexMediator>(Section::VIEW_EVENEMENT_INDEX,
+                                             "ContentEvenementIndexView");
 }
 
 } // namespace kelvaro
