@@ -59,14 +59,15 @@ TEST(ContentRendererTest, TheDefibrillatorRowsShowTheDistanceOfTheirOwnKindOnly)
 TEST(ContentRendererTest, RowsStillToComeAreDrawnByThePlainRowOfTheirDevice)
 {
     for (const char *name :
-         {"PhoneTaxiRenderer", "PhoneHiResBushalteRenderer",
-          "TabletContentAanbiedingWinkelenRenderer", "PhoneHiResContentAgendaVandaagRenderer"}) {
+         {"TabletContentAanbiedingWinkelenRenderer", "PhoneHiResContentAgendaVandaagRenderer"}) {
         const auto renderer = RowRenderer::named(name);
         EXPECT_EQ(renderer.name, name);
         EXPECT_TRUE(renderer.layout.endsWith("ContentRenderer")) << name;
         EXPECT_EQ(renderer.setValues, &ContentRenderer::setValues);
     }
+    // The taxi and bus-stop rows fill the plain layout with their own lines.
     EXPECT_EQ(RowRenderer::named("PhoneHiResTaxiRenderer").layout, "PhoneHiResContentRenderer");
+    EXPECT_NE(RowRenderer::named("PhoneHiResTaxiRenderer").setValues, &ContentRenderer::setValues);
     EXPECT_THROW(RowRenderer::named("PhoneBestaatNietRenderer"), framework::WiringError);
 }
 

@@ -1,12 +1,14 @@
 #include "views/evenement/ContentEvenementMediator.h"
 
 #include "messages/content/ContentEvents.h"
+#include "messages/evenement/EvenementEvents.h"
 #include "messages/shell/Navigation.h"
 #include "models/ApplicationModel.h"
 #include "models/evenement/EvenementManager.h"
 #include "models/reference/CategorieCollections.h"
 #include "models/shell/OperatingSystemChecker.h"
 #include "views/evenement/EvenementDetail.h"
+#include "views/evenement/QrScannerMediators.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -24,6 +26,12 @@ void ContentEvenementMediator::onRegister()
     listen<OrientationChangedEvent>([this] {
         if (m_manager)
             show(m_manager->huidigeVermelding().afbeelding);
+    });
+    listen<QrCodeScanResultEvent>([this](const QrCodeScanResultEvent &event) {
+        auto &result = popup<PopupQrCodeScannedMediator>();
+        result.setMessage(event.recognised ? PopupQrCodeScannedMediator::HERKEND
+                                           : PopupQrCodeScannedMediator::NIET_HERKEND);
+        result.open();
     });
     dispatch(ChangeBackButtonEvent{.exit = false});
     // Opens at the slide noted last, and looks its listing up, the first slide's too.
@@ -101,6 +109,7 @@ void ContentEvenementMediator::scan()
     if (!m_manager || !m_manager->showButtonQrCode())
         return;
     keepSlide();
+    popup<PopupQrScannerMediator>().open();
 }
 
 } // namespace kelvaro
