@@ -89,6 +89,9 @@ TEST_F(QrScreensTest, TheExplanationCancelsAndAPictureWithoutACodeLeadsBack)
     model().evenementManager1.currentEvenementIndex = 1;
     tap("btnEvenement1");
     tap("btnScan");
+    // A rotation keeps the explanation open.
+    rotate();
+    EXPECT_TRUE(shows("PopupQrScannerView"));
     tap("btnCancel");
     EXPECT_FALSE(shows("PopupQrScannerView"));
     tap("btnScan");
