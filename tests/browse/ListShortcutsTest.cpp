@@ -62,6 +62,15 @@ TEST_F(ListShortcutsTest, TheBusStopsComeNearestFirstAndOpenTheirListing)
         const double d = row->afstand_vanaf_huidige_positie;
         return std::pair(!(d > 0), d);
     }));
+    // Each shown row: its next departures under the short texts, its distance, no address.
+    const QStringList departures = textOfEach("afstandInfoField");
+    ASSERT_FALSE(departures.isEmpty());
+    for (qsizetype row = 0; row < departures.size(); ++row) {
+        EXPECT_EQ(departures.at(row), stops.at(row)->specifiekeInformatie);
+        EXPECT_EQ(textOfEach("afstandField").at(row), stops.at(row)->afstandLabel());
+    }
+    EXPECT_THAT(departures, Contains(Ne(QString())));
+    EXPECT_THAT(textOfEach("adresField"), Each(QString()));
 
     const auto &sections = watchSections();
     tapText(stops.first()->titel.trimmed());
@@ -79,6 +88,12 @@ TEST_F(ListShortcutsTest, ATaxiRowCallsItsParticipantAndOpensNothing)
     const auto &sections = watchSections();
     const auto &taxis = model().contentOverVorlaCollection.rows();
     ASSERT_THAT(taxis, SizeIs(3));
+    QStringList lines;
+    for (const auto &taxi : taxis)
+        lines.append(taxi->omschrijving_kort_1.trimmed());
+    EXPECT_EQ(textOfEach("omschrijving1Field"), lines);
+    EXPECT_THAT(textOfEach("adresField"), Each(QString()));
+    EXPECT_THAT(textOfEach("afstandInfoField"), Each(QString()));
 
     for (const auto &taxi : taxis) {
         const auto deelnemer = island->record("deelnemer", taxi->deelnemer_id);

@@ -118,14 +118,15 @@ TEST(ContentRendererTest, ALastMinuteRowShowsItsDealInRedAndOtherwiseItsShortTex
 
 TEST(ContentRendererTest, RowsStillToComeAreDrawnByThePlainRowOfTheirDevice)
 {
-    for (const char *name : {"PhoneTaxiRenderer", "PhoneHiResBushalteRenderer",
-                             "PhoneHiResContentAgendaVandaagRenderer"}) {
+    for (const char *name : {"PhoneHiResContentAgendaVandaagRenderer"}) {
         const auto renderer = RowRenderer::named(name);
         EXPECT_EQ(renderer.name, name);
         EXPECT_TRUE(renderer.layout.endsWith("ContentRenderer")) << name;
         EXPECT_EQ(renderer.setValues, &ContentRenderer::setValues);
     }
+    // The taxi and bus-stop rows fill the plain layout with their own lines.
     EXPECT_EQ(RowRenderer::named("PhoneHiResTaxiRenderer").layout, "PhoneHiResContentRenderer");
+    EXPECT_NE(RowRenderer::named("PhoneHiResTaxiRenderer").setValues, &ContentRenderer::setValues);
     EXPECT_THROW(RowRenderer::named("PhoneBestaatNietRenderer"), framework::WiringError);
 }
 

@@ -200,9 +200,12 @@ TEST_F(MainMenuTest, AnEventTileOpensItsOwnEventAndFollowsEveryCheck)
     tap("btnEvenement2");
     EXPECT_EQ(model().evenementManager, &model().evenementManager2);
     EXPECT_EQ(model().huidigeHoofdcategorie, "EVENEMENT");
-    EXPECT_THAT(backButtons, ElementsAre(Field(&ChangeBackButtonEvent::exit, false)));
+    // The tile and the event screen both ask for no exit button.
+    EXPECT_THAT(backButtons, Each(Field(&ChangeBackButtonEvent::exit, false)));
     EXPECT_THAT(usage,
                 ElementsAre(Field(&AnalyticsInfoSaveEvent::extraInfo, "Snelknop-EVENEMENT-2")));
+    EXPECT_EQ(screen(), "ContentEvenementView");
+    goTo(Section::VIEW_MAINMENU);
 
     // A check that finds the first event over hides its tile only; the others keep their places.
     island->change("content_evenement", 4001, {{"datum_einde", "today-1"}});

@@ -6,6 +6,7 @@
 #include "services/bus/ConnexxionService.h"
 #include "services/bus/VorlaHopperService.h"
 #include "views/bus/InfoVorlaHopperMediator.h"
+#include "views/bus/RouteInformationMediator.h"
 #include "views/bus/VorlaHopperMapMediator.h"
 
 namespace kelvaro {
@@ -31,6 +32,7 @@ void ContextMain::wireBus()
 
     mapScreen<VorlaHopperMapMediator>(Section::VIEW_MAP_VORLAHOPPER, "VorlaHopperMapView");
     mapPopup<PopupBusstopInfoMediator>("PopupBusstopInfoView");
+    mapScreen<RouteInformationMediator>(Section::VIEW_ROUTE_INFORMATION, "RouteInformationView");
     // No control opens these two.
     mapScreen<InfoVorlaHopperMediator>(Section::VIEW_VORLAHOPPER, "InfoVorlaHopperView");
     mapScreen<ScreenMediator>(Section::VIEW_VORLAHOPPER_MAP, "MapVorlaHopperView");

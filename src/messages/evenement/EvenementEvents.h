@@ -16,6 +16,12 @@ struct SaveScannedQrCodeEvent
     quint32 deelnemer_id = 0;
 };
 
+/// The verdict on a scanned code, for the event screen that the scanner has returned to.
+struct QrCodeScanResultEvent
+{
+    bool recognised = false;
+};
+
 /// A scan has been stored on the device. Nothing listens to it.
 struct QrCodeScanSavedEvent
 {};

@@ -22,7 +22,7 @@ bool QrCodeScan::isSupported() const
 }
 
 void QrCodeScan::scan(EvenementManager &manager, Verdict onVerdict,
-                      std::function<void()> onCancelled)
+                      std::function<void()> onCancelled, std::function<void()> onScanned)
 {
     cancel();
     m_scanner = m_scanning.createScanner();
@@ -36,8 +36,11 @@ void QrCodeScan::scan(EvenementManager &manager, Verdict onVerdict,
                              onCancelled();
                      });
     QObject::connect(scanner, &platform::QrScanner::scanned, scanner,
-                     [this, &manager, onVerdict = std::move(onVerdict)](const QString &text) {
+                     [this, &manager, onVerdict = std::move(onVerdict),
+                      onScanned = std::move(onScanned)](const QString &text) {
                          start(manager, text, onVerdict);
+                         if (onScanned)
+                             onScanned();
                      });
     scanner->open();
 }

@@ -36,9 +36,11 @@ public:
     ~QrCodeScan() override;
 
     bool isSupported() const;
-    /// Opens a new scanner, when the device can scan, and judges what it scans; `onCancelled`
-    /// follows when the visitor gives up. Without scanning nothing happens.
-    void scan(EvenementManager &manager, Verdict onVerdict, std::function<void()> onCancelled);
+    /// Opens a new scanner, when the device can scan, and judges what it scans; `onScanned`
+    /// follows a scanned text before its verdict, `onCancelled` the visitor giving up. Without
+    /// scanning nothing happens.
+    void scan(EvenementManager &manager, Verdict onVerdict, std::function<void()> onCancelled,
+              std::function<void()> onScanned = {});
     /// Judges a scanned text.
     void start(EvenementManager &manager, const QString &scanned, Verdict onVerdict);
     /// Drops the scan; no verdict follows.

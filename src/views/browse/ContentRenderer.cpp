@@ -24,6 +24,24 @@ RowValues hulpdienstenAedValues(const ContentVO &record)
     return values;
 }
 
+/// A taxi company: its name, the three short texts and its distance, no address.
+RowValues taxiValues(const ContentVO &record)
+{
+    RowValues values = ContentRenderer::setValues(record);
+    values.adres = u""_s;
+    values.datum = u""_s;
+    values.afstand = record.afstandLabel();
+    return values;
+}
+
+/// A bus stop, as a taxi row with the stop's next departures under the short texts.
+RowValues bushalteValues(const ContentVO &record)
+{
+    RowValues values = taxiValues(record);
+    values.afstandInfo = record.specifiekeInformatie.isNull() ? u""_s : record.specifiekeInformatie;
+    return values;
+}
+
 /// A row family: one class per device class, named by the device's prefix and the stem.
 struct Family
 {
@@ -41,8 +59,8 @@ const Family families[] = {
     // Drawn by the plain row until their own rows come; each line goes when its rows do.
     {"ContentAgendaRenderer"_L1, &ContentRenderer::setValues},
     {"ContentAgendaVandaagRenderer"_L1, &ContentRenderer::setValues},
-    {"TaxiRenderer"_L1, &ContentRenderer::setValues},
-    {"BushalteRenderer"_L1, &ContentRenderer::setValues},
+    {"TaxiRenderer"_L1, &taxiValues},
+    {"BushalteRenderer"_L1, &bushalteValues},
 };
 
 // The longer prefix first, since it begins with the shorter.

@@ -1,0 +1,19 @@
+import QtQuick
+import QtQuick.Layouts
+import Kelvaro
+
+// The footer of the route screen: back to the slide show.
+FooterBar {
+    id: root
+
+    signal close
+
+    CustomButton {
+        objectName: "btnClose"
+        iconName: "close"
+        text: "Sluiten"
+        Layout.fillWidth: true
+
+        onClicked: root.close()
+    }
+}
