@@ -49,18 +49,17 @@ TEST(ContentRendererTest, TheDefibrillatorRowsShowTheDistanceOfTheirOwnKindOnly)
                                             std::pair(0.9996, "1000 m"), std::pair(0.0, "")}) {
         ContentHulpdienstenVO record;
         record.afstand_vanaf_huidige_positie = kilometres;
-        EXPECT_EQ(aed.setValues(record).afstand, label) << kilometres;
+        EXPECT_EQ(aed.setValues(record, {}).afstand, label) << kilometres;
     }
     ContentOverVorlaVO other;
     other.afstand_vanaf_huidige_positie = 2;
-    EXPECT_EQ(aed.setValues(other).afstand, "");
+    EXPECT_EQ(aed.setValues(other, {}).afstand, "");
 }
 
 TEST(ContentRendererTest, RowsStillToComeAreDrawnByThePlainRowOfTheirDevice)
 {
-    for (const char *name :
-         {"PhoneTaxiRenderer", "PhoneHiResBushalteRenderer",
-          "TabletContentAanbiedingWinkelenRenderer", "PhoneHiResContentAgendaVandaagRenderer"}) {
+    for (const char *name : {"PhoneTaxiRenderer", "PhoneHiResBushalteRenderer",
+                             "TabletContentAanbiedingWinkelenRenderer"}) {
         const auto renderer = RowRenderer::named(name);
         EXPECT_EQ(renderer.name, name);
         EXPECT_TRUE(renderer.layout.endsWith("ContentRenderer")) << name;

@@ -2,6 +2,8 @@
 #include "controller/agenda/AgendaCommands.h"
 #include "models/agenda/ContentAgendaCollection.h"
 #include "services/agenda/ContentAgendaService.h"
+#include "views/agenda/PopupGeenAgendaVermeldingenMediator.h"
+#include "views/browse/KindListMediators.h"
 
 namespace kelvaro {
 
@@ -12,6 +14,9 @@ void ContextMain::wireAgenda()
 
     m_commands
         .mapEvent<ContentAgendaGetBySearchArgumentEvent, ContentAgendaGetBySearchArgumentCommand>();
+
+    mapScreen<ContentAgendaListMediator>(Section::VIEW_AGENDA, "ContentAgendaListView");
+    mapPopup<PopupGeenAgendaVermeldingenMediator>("PopupGeenAgendaVermeldingenView");
 }
 
 } // namespace kelvaro

@@ -15,6 +15,7 @@ namespace kelvaro {
 class ApplicationModel;
 class ContentCollection;
 class ContentFilter;
+class FilterManager;
 struct ContentShowSearchResultsEvent;
 struct DataLoadedEvent;
 struct DeelnemerLoadedEvent;
@@ -33,7 +34,8 @@ struct SpecialRows
 /// All that sets one kind's list screen apart.
 struct ListKind
 {
-    enum class EmptyPopup { None, NoLastMinutes, GeenVoordeel };
+    /// GeenAgendaVermeldingen shows over any empty list, and closes when rows arrive.
+    enum class EmptyPopup { None, NoLastMinutes, GeenVoordeel, GeenAgendaVermeldingen };
 
     QLatin1String code;
     Section list;
@@ -48,6 +50,10 @@ struct ListKind
     void (*sortOnDistance)(ContentCollection &collection) = nullptr;
     /// Shown when the special rows were asked for and the kind has none.
     EmptyPopup emptyPopup = EmptyPopup::None;
+    /// The kind's own order, in place of the ranking.
+    void (*sortRows)(ContentCollection &collection, const FilterManager &filters) = nullptr;
+    /// A footer button that leads to the period selection.
+    bool buttonPeriode = false;
 };
 
 /// A list screen of one kind: it fills the list from the kind's collection, follows loads and
@@ -65,6 +71,7 @@ class ContentListMediator : public kelvaro::ScreenMediator
     Q_PROPERTY(QString itemRenderer MEMBER m_itemRenderer NOTIFY itemRendererChanged)
     Q_PROPERTY(QUrl itemRendererUrl MEMBER m_itemRendererUrl NOTIFY itemRendererChanged)
     Q_PROPERTY(bool buttonFilterShown MEMBER m_buttonFilterShown NOTIFY stateChanged)
+    Q_PROPERTY(bool buttonPeriodeShown READ buttonPeriodeShown CONSTANT)
     /// The refresh chain runs.
     Q_PROPERTY(bool updating MEMBER m_updating NOTIFY stateChanged)
     Q_PROPERTY(bool viewMenuOpen MEMBER m_viewMenuOpen NOTIFY stateChanged)
@@ -77,6 +84,7 @@ public:
 
     ContentListModel *rows() const { return m_rows.get(); }
     QString hoofdcategorieCode() const { return m_kind.code; }
+    bool buttonPeriodeShown() const { return m_kind.buttonPeriode; }
     static QVariantList viewMenu();
 
     /// A tap on a row; -1 or an index beyond the rows does nothing.
@@ -85,6 +93,7 @@ public:
     Q_INVOKABLE void closeViewMenu();
     Q_INVOKABLE void btnFilterClick();
     Q_INVOKABLE void btnSearchClick();
+    Q_INVOKABLE void btnPeriodeClick();
 
     bool onBackKey() override;
     void onMenuKey() override;
@@ -106,6 +115,7 @@ private:
     void openSelection();
     void closePopups();
     void showEmptyListPopup();
+    void showGeenAgendaVermeldingen();
     void onStatus();
     void onDataLoaded(const DataLoadedEvent &event);
     void onSearchResults(const ContentShowSearchResultsEvent &event);

@@ -5,6 +5,7 @@
 #include "models/filter/FilterManager.h"
 #include "models/shell/DeviceManager.h"
 #include "utils/Text.h"
+#include "views/agenda/ContentAgendaRenderer.h"
 #include "vo/content/ContentKindVO.h"
 #include "vo/filter/PeriodeVO.h"
 #include "vo/reference/CategorieVO.h"
@@ -16,7 +17,7 @@ namespace {
 
 namespace C = Constants;
 
-RowValues hulpdienstenAedValues(const ContentVO &record)
+RowValues hulpdienstenAedValues(const ContentVO &record, const QDateTime &)
 {
     RowValues values = ContentRenderer::setValues(record);
     if (const auto *aed = dynamic_cast<const ContentHulpdienstenVO *>(&record))
@@ -28,7 +29,9 @@ RowValues hulpdienstenAedValues(const ContentVO &record)
 struct Family
 {
     QLatin1String stem;
-    RowValues (*setValues)(const ContentVO &);
+    SetValues setValues;
+    /// The stem of the layout's class name.
+    QLatin1String layout = "ContentRenderer"_L1;
 };
 
 const Family families[] = {
@@ -39,8 +42,9 @@ const Family families[] = {
     {"ContentAanbiedingEtenEnDrinkenRenderer"_L1, &ContentRenderer::setValues},
     {"ContentAanbiedingBedrijvenRenderer"_L1, &ContentRenderer::setValues},
     {"ContentAanbiedingWinkelenRenderer"_L1, &ContentRenderer::setValues},
-    {"ContentAgendaRenderer"_L1, &ContentRenderer::setValues},
-    {"ContentAgendaVandaagRenderer"_L1, &ContentRenderer::setValues},
+    {"ContentAgendaRenderer"_L1, &ContentAgendaRenderer::setValues, "ContentAgendaRenderer"_L1},
+    {"ContentAgendaVandaagRenderer"_L1, &ContentAgendaRenderer::setValuesVandaag,
+     "ContentAgendaRenderer"_L1},
     {"TaxiRenderer"_L1, &ContentRenderer::setValues},
     {"BushalteRenderer"_L1, &ContentRenderer::setValues},
 };
@@ -109,13 +113,13 @@ RowRenderer RowRenderer::named(const QString &name)
         const QStringView stem = QStringView(name).mid(prefix.size());
         for (const Family &family : families) {
             if (stem == family.stem)
-                return {name, prefix + "ContentRenderer"_L1, family.setValues};
+                return {name, prefix + family.layout, family.setValues};
         }
     }
     throw framework::WiringError("No such row class", name.toStdString());
 }
 
-RowValues ContentRenderer::setValues(const ContentVO &record)
+RowValues ContentRenderer::setValues(const ContentVO &record, const QDateTime &)
 {
     return {
         .titel = Text::trim(record.titel),
@@ -128,6 +132,7 @@ RowValues ContentRenderer::setValues(const ContentVO &record)
         .afstand = u""_s,
         .afstandInfo = u""_s,
         .thumbnail = record.afbeelding_hoofd_thumbnail,
+        .marked = u""_s,
     };
 }
 

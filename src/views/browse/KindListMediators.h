@@ -23,6 +23,7 @@ extern const ListKind winkelen;
 extern const ListKind activiteiten;
 extern const ListKind hulpdiensten;
 extern const ListKind overVorla;
+extern const ListKind agenda;
 } // namespace lists
 
 using ContentOvernachtenListMediator = KindListMediator<lists::overnachten>;
@@ -32,5 +33,6 @@ using ContentWinkelenListMediator = KindListMediator<lists::winkelen>;
 using ContentActiviteitenListMediator = KindListMediator<lists::activiteiten>;
 using ContentHulpdienstenListMediator = KindListMediator<lists::hulpdiensten>;
 using ContentOverVorlaListMediator = KindListMediator<lists::overVorla>;
+using ContentAgendaListMediator = KindListMediator<lists::agenda>;
 
 } // namespace kelvaro
