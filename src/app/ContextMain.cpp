@@ -28,6 +28,7 @@ ContextMain::ContextMain(const Environment &environment)
     wireFilter();
     wireAgenda();
     wireEvenement();
+    wireSearch();
     wireBus();
     wireWeather();
 }

@@ -48,6 +48,7 @@ private:
     void wireFilter();
     void wireAgenda();
     void wireEvenement();
+    void wireSearch();
     void wireBus();
     /// Weather, the information text and the tweets.
     void wireWeather();

@@ -38,6 +38,7 @@ class VerhuurtypeCollection;
 
 // Listings
 class ContentCollection;
+class ContentSearchCollection;
 class ContentOvernachtenCollection;
 class ContentEtenEnDrinkenCollection;
 class ContentBedrijvenCollection;
@@ -159,10 +160,10 @@ public:
     // Listings
     QString huidigeHoofdcategorie = Constants::HOOFDCATEGORIE_CONTENT_AGENDA;
     std::shared_ptr<ContentVO> huidigeGeselecteerdeContent;
-    /// One collection under three names: the read of all listings replaces the search results.
+    /// One collection under two names.
     ContentCollection &contentCollection = inject<ContentCollection>();
     ContentCollection &contentTotaalCollection = contentCollection;
-    ContentCollection &contentSearchCollection = contentCollection;
+    ContentSearchCollection &contentSearchCollection = inject<ContentSearchCollection>();
     ContentOvernachtenCollection &contentOvernachtenCollection =
         inject<ContentOvernachtenCollection>();
     ContentEtenEnDrinkenCollection &contentEtenEnDrinkenCollection =

@@ -72,7 +72,7 @@ TEST_F(FilterBarTest, LineTwoFollowsTheOwnListAndTheSearch)
     dispatch(ContentFilteredEvent{"OVERNACHTEN"});
     EXPECT_EQ(text("lblContentFilter2"), "Kamperen");
 
-    model().searchManager.beginSearch("  duin huis ");
+    model().searchManager.goSearch(model(), "  duin huis ");
     dispatch(ContentSearchedEvent{"OVERNACHTEN"});
     EXPECT_THAT(lines(), ElementsAre("OVERNACHTEN", "\"duin huis\""));
 
@@ -85,7 +85,7 @@ TEST_F(FilterBarTest, LineTwoFollowsTheOwnListAndTheSearch)
 
 TEST_F(FilterBarTest, TheSearchResultsKeepTheirSearchText)
 {
-    model().searchManager.beginSearch("kotter");
+    model().searchManager.goSearch(model(), "kotter");
     model().huidigeHoofdcategorie = "ZOEKRESULTATEN";
     showBar({});
     EXPECT_THAT(lines(), ElementsAre("ZOEKRESULTATEN", "\"kotter\""));

@@ -201,11 +201,11 @@ TEST_F(FilterManagerTest, ComposesTheLinesOfTheFilterBar)
 
     auto &zoekresultaten = manager().contentZoekResultatenFilter;
     EXPECT_EQ(zoekresultaten.getCurrentFilterInfoLabel2(), "");
-    get<SearchManager>().beginSearch("  duin en zee ");
+    get<SearchManager>().goSearch(model(), "  duin en zee ");
     EXPECT_EQ(get<SearchManager>().searchArgument(), "duin en zee");
     EXPECT_EQ(zoekresultaten.getCurrentFilterInfoLabel2(), "\"duin en zee\"");
     // The text stands as typed: its % and _ are the user's wildcards.
-    get<SearchManager>().beginSearch(" 50%_korting");
+    get<SearchManager>().goSearch(model(), " 50%_korting");
     EXPECT_EQ(zoekresultaten.getCurrentFilterInfoLabel2(), "\"50%_korting\"");
 }
 

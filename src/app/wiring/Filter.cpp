@@ -3,7 +3,6 @@
 #include "messages/sync/SyncSignals.h"
 #include "models/filter/ContentStandaardFilterCollection.h"
 #include "models/filter/FilterManager.h"
-#include "models/search/SearchManager.h"
 #include "services/filter/ContentStandaardFilterService.h"
 #include "views/filter/ContentSelectieDatumsMediator.h"
 #include "views/filter/ContentSelectieMediators.h"
@@ -23,7 +22,6 @@ void ContextMain::wireFilter()
     m_injector.mapSingleton<ContentOverVorlaFilter>();
     m_injector.mapSingleton<ContentZoekResultatenFilter>();
     m_injector.mapSingleton<FilterManager>();
-    m_injector.mapSingleton<SearchManager>();
     m_injector.mapSingleton<ContentStandaardFilterCollection>();
     m_injector.mapSingleton<IContentStandaardFilterService, ContentStandaardFilterService>();
 

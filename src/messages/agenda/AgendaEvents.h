@@ -13,10 +13,4 @@ struct ContentAgendaGetBySearchArgumentEvent
     QString datumTot;
 };
 
-/// The listings that such a search found.
-struct ContentAgendaSearchedEvent
-{
-    record::List<FoundContentVO> arrayOfIds;
-};
-
 } // namespace kelvaro

@@ -12,6 +12,14 @@ struct ContentSearchedEvent
     QString hoofdcategorie_code;
     /// None, not an empty list, when the query found nothing.
     std::optional<record::List<FoundContentVO>> arrayOfIds;
+    /// The pattern that was asked for.
+    QString argument;
+};
+
+/// The agenda's answer to one word of a search.
+struct ContentAgendaSearchedEvent
+{
+    std::optional<record::List<FoundContentVO>> arrayOfIds;
 };
 
 struct ShowProgressEvent

@@ -1,26 +1,68 @@
 #pragma once
 
 #include "framework/Actor.h"
+#include "vo/search/FoundContentVO.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <map>
+#include <optional>
+#include <set>
 
 namespace kelvaro {
 
+class ApplicationModel;
+struct ApplicationStatusChangedEvent;
+
 /// Runs the free-text search, and keeps the text of the last one for the screens to show.
+///
+/// A search asks each kind for the ids that match each word, then has each kind read the ids that
+/// matched every word, and merges what they read into the model's search results. It waits for
+/// one answer per word and kind, and one delivery per kind.
 class SearchManager : public framework::Actor
 {
 public:
-    using Actor::Actor;
+    explicit SearchManager(framework::Injector &injector);
 
     /// The text of the search that was started last, without leading and trailing blanks; no
     /// text before the first search of the run.
     const QString &searchArgument() const { return m_searchArgument; }
+    bool isRunning() const { return m_phase != Phase::Idle; }
 
-    /// A search begins with the text as typed.
-    void beginSearch(const QString &typed);
+    /// A blank text starts nothing. A new search replaces one that still runs.
+    void goSearch(ApplicationModel &model, const QString &typed);
+    /// One kind's answer to one word. `argument` is the pattern it answered, if it says so.
+    void handleSearchResult(const QString &code,
+                            const std::optional<record::List<FoundContentVO>> &ids,
+                            const QString &argument = {});
+    void handleCollectedContentAfterSearch(const QString &code);
+
+    /// "%" + word + "%" per word of the trimmed text, split at every single blank.
+    static QStringList patterns(const QString &trimmed);
 
 private:
+    enum class Phase { Idle, Querying, Collecting };
+
+    void onStatus(const ApplicationStatusChangedEvent &event);
+    void startCollecting();
+    QString idSet() const;
+    void end();
+
+    ApplicationModel *m_model = nullptr;
     QString m_searchArgument;
+    Phase m_phase = Phase::Idle;
+    bool m_zoekenInAlleHoofdcategorieen = true;
+    QStringList m_kinds;
+    /// Per kind and pattern, the answers still awaited (a word can stand twice in a text).
+    std::map<std::pair<QString, QString>, int> m_awaited;
+    int m_numberOfArguments = 0;
+    int m_answersAwaited = 0;
+    /// Each id once per answer, so that a listing with two kind rows counts for one word only.
+    std::map<quint32, int> m_foundIds;
+    std::set<QString> m_delivered;
+    /// Per kind, the deliveries still due to a search that was replaced while it collected.
+    std::map<QString, int> m_staleDeliveries;
 };
 
 } // namespace kelvaro

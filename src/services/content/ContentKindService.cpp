@@ -138,8 +138,8 @@ void ContentKindService::search(const QString &argument, const QString &conditio
     parameters.insert(u"search_argument"_s, argument.isEmpty() ? QVariant() : argument);
     m_kind.gateway().execute<FoundContentVO>(
         text, parameters,
-        [this](const record::List<FoundContentVO> &hits) {
-            ContentSearchedEvent event{m_descriptor.code, {}};
+        [this, argument](const record::List<FoundContentVO> &hits) {
+            ContentSearchedEvent event{m_descriptor.code, {}, argument};
             if (!hits.isEmpty())
                 event.arrayOfIds = hits;
             dispatch(event);

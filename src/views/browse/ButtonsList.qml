@@ -24,7 +24,7 @@ FooterBar {
 
     Item {
         objectName: "midSpacer"
-        visible: root.mediator.buttonFilterShown
+        visible: root.mediator.buttonFilterShown && root.mediator.buttonSearchShown
 
         Layout.preferredWidth: Theme.gap
     }
@@ -53,6 +53,7 @@ FooterBar {
         objectName: "btnSearch"
         text: "Zoeken"
         iconName: "search"
+        visible: root.mediator.buttonSearchShown
 
         Layout.fillWidth: true
         Layout.preferredWidth: 1

@@ -16,6 +16,7 @@
 #include "platform/links/LinkOpener.h"
 #include "views/agenda/PopupGeenAgendaVermeldingenMediator.h"
 #include "views/contact/EmptyListPopups.h"
+#include "views/search/SearchPopupMediators.h"
 #include "views/shell/ViewFactory.h"
 #include "views/sync/DatabaseUpdateInfoMediator.h"
 #include "vo/filter/PeriodeVO.h"
@@ -44,15 +45,18 @@ ContentListMediator::ContentListMediator(framework::Injector &injector, const Li
 
 ContentListMediator::~ContentListMediator() = default;
 
-QVariantList ContentListMediator::viewMenu()
+QVariantList ContentListMediator::viewMenu() const
 {
-    return {
+    QVariantList items{
         QVariantMap{{u"id"_s, MenuUpdateDatabase},
                     {u"label"_s, u"Vernieuwen"_s},
                     {u"icon"_s, u"cloud_sync"_s}},
-        QVariantMap{
-            {u"id"_s, MenuFilter}, {u"label"_s, u"Filteren"_s}, {u"icon"_s, u"filter_alt"_s}},
     };
+    if (!m_kind.kindOf) {
+        items.append(QVariantMap{
+            {u"id"_s, MenuFilter}, {u"label"_s, u"Filteren"_s}, {u"icon"_s, u"filter_alt"_s}});
+    }
+    return items;
 }
 
 ContentCollection &ContentListMediator::collection() const
@@ -63,7 +67,7 @@ ContentCollection &ContentListMediator::collection() const
 void ContentListMediator::onRegister()
 {
     m_special = m_kind.special(m_model.filterManager.getFilter(m_model.huidigeHoofdcategorie));
-    m_buttonFilterShown = !m_special.hideButtonFilter;
+    m_buttonFilterShown = !m_special.hideButtonFilter && !m_kind.kindOf;
 
     listen<ApplicationStatusChangedEvent>([this] { onStatus(); });
     listen<ShowFilterEvent>([this] { openSelection(); });
@@ -166,6 +170,8 @@ void ContentListMediator::onDataLoaded(const DataLoadedEvent &event)
 
 void ContentListMediator::onSearchResults(const ContentShowSearchResultsEvent &)
 {
+    if (m_kind.kindOf)
+        return;
     ContentCollection &rows = collection();
     if (rows.aantal() > 0) {
         dispatch(HideProgressEvent{});
@@ -190,6 +196,9 @@ void ContentListMediator::listClick(int index)
     // A row whose kind's read has not joined it yet has nothing to open.
     if (!record || !m_kind.isKindRecord(*record))
         return;
+    const ListKind *own = m_kind.kindOf ? m_kind.kindOf(*record) : &m_kind;
+    if (!own)
+        return;
     m_rows->setSelected(index);
     m_model.huidigeGeselecteerdeContent = record;
 
@@ -199,8 +208,8 @@ void ContentListMediator::listClick(int index)
         dispatch(DeelnemerGetByIDEvent{record->deelnemer_id});
         return;
     }
-    collection().setHuidige(record);
-    request<GoToSectionSignal>(m_kind.detail, true);
+    own->collection(m_model).setHuidige(record);
+    request<GoToSectionSignal>(own->detail, true);
 }
 
 void ContentListMediator::onDeelnemerLoaded(const DeelnemerLoadedEvent &event)
@@ -246,8 +255,17 @@ void ContentListMediator::btnFilterClick()
 
 void ContentListMediator::btnSearchClick()
 {
-    // The search popup opens here once the app has one.
     closePopups();
+    popup<PopupZoekenMediator>().open();
+}
+
+void ContentListMediator::showFilterPopup()
+{
+    closePopups();
+    if (m_kind.filterPopup) {
+        m_filterPopupMade = true;
+        m_kind.filterPopup(*this).open();
+    }
 }
 
 void ContentListMediator::btnPeriodeClick()
@@ -266,8 +284,10 @@ void ContentListMediator::openSelection()
 void ContentListMediator::closePopups()
 {
     closeViewMenu();
-    closePopup<PopupNoLastMinutesMediator, PopupGeenVoordeelMediator,
+    closePopup<PopupNoLastMinutesMediator, PopupGeenVoordeelMediator, PopupZoekenMediator,
                PopupGeenAgendaVermeldingenMediator>();
+    if (m_kind.filterPopup && m_filterPopupMade)
+        m_kind.filterPopup(*this).close();
 }
 
 bool ContentListMediator::onBackKey()

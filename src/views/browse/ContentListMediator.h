@@ -16,6 +16,7 @@ class ApplicationModel;
 class ContentCollection;
 class ContentFilter;
 class FilterManager;
+class ContentListMediator;
 struct ContentShowSearchResultsEvent;
 struct DataLoadedEvent;
 struct DeelnemerLoadedEvent;
@@ -50,6 +51,11 @@ struct ListKind
     void (*sortOnDistance)(ContentCollection &collection) = nullptr;
     /// Shown when the special rows were asked for and the kind has none.
     EmptyPopup emptyPopup = EmptyPopup::None;
+    /// A list of every kind: a tap opens the listing as its own kind's list would. Such a list
+    /// offers neither filter nor search, and its kind's search ends elsewhere.
+    const ListKind *(*kindOf)(const ContentVO &record) = nullptr;
+    /// The list's own filter popup.
+    PopupMediator &(*filterPopup)(ContentListMediator &list) = nullptr;
     /// The kind's own order, in place of the ranking.
     void (*sortRows)(ContentCollection &collection, const FilterManager &filters) = nullptr;
     /// A footer button that leads to the period selection.
@@ -72,6 +78,7 @@ class ContentListMediator : public kelvaro::ScreenMediator
     Q_PROPERTY(QUrl itemRendererUrl MEMBER m_itemRendererUrl NOTIFY itemRendererChanged)
     Q_PROPERTY(bool buttonFilterShown MEMBER m_buttonFilterShown NOTIFY stateChanged)
     Q_PROPERTY(bool buttonPeriodeShown READ buttonPeriodeShown CONSTANT)
+    Q_PROPERTY(bool buttonSearchShown READ buttonSearchShown CONSTANT)
     /// The refresh chain runs.
     Q_PROPERTY(bool updating MEMBER m_updating NOTIFY stateChanged)
     Q_PROPERTY(bool viewMenuOpen MEMBER m_viewMenuOpen NOTIFY stateChanged)
@@ -85,7 +92,8 @@ public:
     ContentListModel *rows() const { return m_rows.get(); }
     QString hoofdcategorieCode() const { return m_kind.code; }
     bool buttonPeriodeShown() const { return m_kind.buttonPeriode; }
-    static QVariantList viewMenu();
+    QVariantList viewMenu() const;
+    bool buttonSearchShown() const { return !m_kind.kindOf; }
 
     /// A tap on a row; -1 or an index beyond the rows does nothing.
     Q_INVOKABLE void listClick(int index);
@@ -94,6 +102,15 @@ public:
     Q_INVOKABLE void btnFilterClick();
     Q_INVOKABLE void btnSearchClick();
     Q_INVOKABLE void btnPeriodeClick();
+    /// Opens the list's own filter popup. No control of the app calls it.
+    Q_INVOKABLE void showFilterPopup();
+
+    /// This screen's popup with that mediator.
+    template<typename Popup>
+    Popup &ownPopup()
+    {
+        return popup<Popup>();
+    }
 
     bool onBackKey() override;
     void onMenuKey() override;
@@ -133,6 +150,7 @@ private:
     bool m_updating = false;
     bool m_viewMenuOpen = false;
     bool m_initListScheduled = false;
+    bool m_filterPopupMade = false;
     /// The participant whose answer a taxi tap waits for.
     quint32 m_dialing = 0;
 };

@@ -5,6 +5,8 @@
 #include "models/content/KindCollections.h"
 #include "models/filter/FilterManager.h"
 #include "models/filter/KindFilters.h"
+#include "models/search/ContentSearchCollection.h"
+#include "views/filter/ContentFilterMediator.h"
 #include "vo/filter/PeriodeVO.h"
 #include "vo/reference/CategorieVO.h"
 
@@ -26,6 +28,12 @@ template<typename Collection>
 void sortOnDistance(ContentCollection &collection)
 {
     static_cast<Collection &>(collection).sortOnDistanceCollection();
+}
+
+template<typename Popup>
+PopupMediator &filterPopupOf(ContentListMediator &list)
+{
+    return list.ownPopup<Popup>();
 }
 
 SpecialRows plain(ContentFilter *)
@@ -97,6 +105,8 @@ const ListKind overnachten{
     &lastMinutes,
     nullptr,
     NoLastMinutes,
+    nullptr,
+    &filterPopupOf<ContentOvernachtenFilterMediator>,
 };
 const ListKind etenEnDrinken{
     C::HOOFDCATEGORIE_CONTENT_ETEN_EN_DRINKEN,
@@ -108,6 +118,8 @@ const ListKind etenEnDrinken{
     &aanbiedingen<ContentEtenEnDrinkenFilter>,
     nullptr,
     GeenVoordeel,
+    nullptr,
+    &filterPopupOf<ContentEtenEnDrinkenFilterMediator>,
 };
 const ListKind bedrijven{
     C::HOOFDCATEGORIE_CONTENT_BEDRIJVEN,
@@ -119,6 +131,8 @@ const ListKind bedrijven{
     &aanbiedingen<ContentBedrijvenFilter>,
     nullptr,
     GeenVoordeel,
+    nullptr,
+    &filterPopupOf<ContentBedrijvenFilterMediator>,
 };
 const ListKind winkelen{
     C::HOOFDCATEGORIE_CONTENT_WINKELEN,
@@ -130,6 +144,8 @@ const ListKind winkelen{
     &aanbiedingen<ContentWinkelenFilter>,
     nullptr,
     GeenVoordeel,
+    nullptr,
+    &filterPopupOf<ContentWinkelenFilterMediator>,
 };
 const ListKind activiteiten{
     C::HOOFDCATEGORIE_CONTENT_ACTIVITEITEN,
@@ -139,6 +155,10 @@ const ListKind activiteiten{
     [](ApplicationModel &m) -> ContentCollection & { return m.contentActiviteitenCollection; },
     &isRecordOf<ContentActiviteitenVO>,
     &plain,
+    nullptr,
+    None,
+    nullptr,
+    &filterPopupOf<ContentActiviteitenFilterMediator>,
 };
 const ListKind hulpdiensten{
     C::HOOFDCATEGORIE_CONTENT_HULPDIENSTEN,
@@ -149,6 +169,9 @@ const ListKind hulpdiensten{
     &isRecordOf<ContentHulpdienstenVO>,
     &aeds,
     &sortOnDistance<ContentHulpdienstenCollection>,
+    None,
+    nullptr,
+    &filterPopupOf<ContentHulpdienstenFilterMediator>,
 };
 const ListKind overVorla{
     C::HOOFDCATEGORIE_CONTENT_OVER_VORLA,
@@ -159,6 +182,44 @@ const ListKind overVorla{
     &isRecordOf<ContentOverVorlaVO>,
     &vervoer,
     &sortOnDistance<ContentOverVorlaCollection>,
+    None,
+    nullptr,
+    &filterPopupOf<ContentOverVorlaFilterMediator>,
+};
+
+namespace {
+
+bool anyRecord(const ContentVO &)
+{
+    return true;
+}
+
+const ListKind *kindOf(const ContentVO &record)
+{
+    for (const ListKind *kind : {&overnachten, &etenEnDrinken, &bedrijven, &winkelen, &activiteiten,
+                                 &hulpdiensten, &overVorla}) {
+        if (kind->isKindRecord(record))
+            return kind;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// It has no code of its own: its filter bar reads the current category's filter, and its rows
+// are the plain ones, whatever their kind.
+const ListKind zoekResultaten{
+    QLatin1String(),
+    VIEW_ZOEK_RESULTATEN,
+    VIEW_ZOEK_RESULTATEN,
+    DATA_CONTENT,
+    [](ApplicationModel &m) -> ContentCollection & { return m.contentSearchCollection; },
+    &anyRecord,
+    &plain,
+    nullptr,
+    None,
+    &kindOf,
+    &filterPopupOf<ContentZoekResultatenFilterMediator>,
 };
 
 const ListKind agenda{
@@ -171,6 +232,8 @@ const ListKind agenda{
     &vandaag,
     nullptr,
     GeenAgendaVermeldingen,
+    nullptr,
+    nullptr,
     &sortOnDateTime,
     true,
 };

@@ -23,6 +23,8 @@ extern const ListKind winkelen;
 extern const ListKind activiteiten;
 extern const ListKind hulpdiensten;
 extern const ListKind overVorla;
+/// The results of a search over every kind.
+extern const ListKind zoekResultaten;
 extern const ListKind agenda;
 } // namespace lists
 
@@ -33,6 +35,7 @@ using ContentWinkelenListMediator = KindListMediator<lists::winkelen>;
 using ContentActiviteitenListMediator = KindListMediator<lists::activiteiten>;
 using ContentHulpdienstenListMediator = KindListMediator<lists::hulpdiensten>;
 using ContentOverVorlaListMediator = KindListMediator<lists::overVorla>;
+using ContentZoekResultatenListMediator = KindListMediator<lists::zoekResultaten>;
 using ContentAgendaListMediator = KindListMediator<lists::agenda>;
 
 } // namespace kelvaro

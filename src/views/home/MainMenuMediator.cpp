@@ -18,6 +18,7 @@
 #include "models/shell/ViewManager.h"
 #include "models/sync/NetworkChecker.h"
 #include "views/home/HoofdcategorieTileManager.h"
+#include "views/search/SearchPopupMediators.h"
 #include "views/sync/RefreshPopupMediators.h"
 
 using namespace Qt::StringLiterals;
@@ -168,7 +169,9 @@ void MainMenuMediator::activate(const QString &control)
             return;
         }
     }
-    if (const FixedListing *listing = fixedListingOf(control)) {
+    if (control == "btnZoeken"_L1) {
+        popup<PopupZoekenMediator>().open();
+    } else if (const FixedListing *listing = fixedListingOf(control)) {
         showFixedListing(*listing);
     } else if (control == "btnAED"_L1) {
         showShortcut(C::HOOFDCATEGORIE_CONTENT_HULPDIENSTEN, SubcategorieVO::CODE_AED, {},

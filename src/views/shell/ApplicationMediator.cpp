@@ -1,12 +1,16 @@
 #include "views/shell/ApplicationMediator.h"
 
+#include "messages/content/ContentEvents.h"
+#include "messages/search/SearchEvents.h"
 #include "messages/sync/DataEvents.h"
 #include "models/ApplicationModel.h"
+#include "models/search/SearchManager.h"
 #include "models/shell/DeviceManager.h"
 #include "models/shell/OperatingSystemChecker.h"
 #include "models/shell/ViewManager.h"
 #include "models/sync/NetworkChecker.h"
 #include "platform/device/Device.h"
+#include "views/search/SearchPopupMediators.h"
 #include "views/shell/MessagePopupMediator.h"
 #include "views/shell/ScreenMediator.h"
 #include "views/shell/ViewHost.h"
@@ -36,6 +40,7 @@ void ApplicationMediator::onRegister()
         [this] { popup<PopupDatabaseUpdateInfoMediator>().open(); });
     listen<ApplicationInitializedEvent>([this] { closePopup<PopupDatabaseUpdateInfoMediator>(); });
     listen<DataRefreshAbortedEvent>([this] { closePopup<PopupDatabaseUpdateInfoMediator>(); });
+    listenToSearch();
     connect(&m_device, &platform::Device::orientationChanged, this,
             &ApplicationMediator::onOrientationChange);
 
@@ -194,9 +199,34 @@ void ApplicationMediator::onOrientationChange()
     dispatch(OrientationChangedEvent{});
 }
 
+void ApplicationMediator::listenToSearch()
+{
+    // Answers are handed on whether or not a search runs; the manager knows what they mean.
+    listen<ContentSearchedEvent>([this](const ContentSearchedEvent &event) {
+        m_model.searchManager.handleSearchResult(event.hoofdcategorie_code, event.arrayOfIds,
+                                                 event.argument);
+    });
+    listen<ContentAgendaSearchedEvent>([this](const ContentAgendaSearchedEvent &event) {
+        m_model.searchManager.handleSearchResult(Constants::HOOFDCATEGORIE_CONTENT_AGENDA,
+                                                 event.arrayOfIds);
+    });
+    listen<ContentCollectedEvent>([this](const ContentCollectedEvent &event) {
+        m_model.searchManager.handleCollectedContentAfterSearch(event.hoofdcategorie_code);
+    });
+    listen<ShowProgressEvent>([this] { popup<PopupProgressMediator>().open(); });
+    listen<ShowNietsGevondenEvent>([this](const ShowNietsGevondenEvent &event) {
+        closePopup<PopupProgressMediator>();
+        auto &niets = popup<PopupGeenZoekResultatenMediator>();
+        niets.setMessage(event.alle_hoofdcategorieen);
+        niets.showSearchArgument(m_model.searchManager.searchArgument());
+        niets.open();
+    });
+}
+
 void ApplicationMediator::closePopups()
 {
-    closePopup<PopupDatabaseUpdateInfoMediator, PopupAlertMediator, PopupExceptionMediator>();
+    closePopup<PopupDatabaseUpdateInfoMediator, PopupAlertMediator, PopupExceptionMediator,
+               PopupProgressMediator>();
 }
 
 } // namespace kelvaro

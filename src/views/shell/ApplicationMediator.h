@@ -65,6 +65,7 @@ private:
     void updateOnceProbed(const ApplicationStatusChangedEvent &event);
     void onBackKey();
     void onOrientationChange();
+    void listenToSearch();
     void closePopups();
 
     platform::Device &m_device = inject<platform::Device>();

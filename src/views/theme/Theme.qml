@@ -86,6 +86,8 @@ QtObject {
         "DatumWaarde": { size: [16, 19, 26], weight: Font.Bold, color: deepSea },
         "FilterLabel": { size: [11, 13, 18], weight: Font.DemiBold, color: deepSea },
         "FilterLabelRemark": { size: [9, 11, 15], color: mutedInk },
+        "TextInput": { size: [14, 16, 21] },
+        "TextInputHint": { size: [12, 14, 19], color: mutedInk },
 
         // Contact
 

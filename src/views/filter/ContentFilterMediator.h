@@ -1,0 +1,104 @@
+#pragma once
+
+#include "views/shell/PopupMediator.h"
+
+#include <QVariantList>
+
+#include <memory>
+#include <vector>
+
+namespace kelvaro {
+
+class ContentFilter;
+struct SubcategorieVO;
+
+/// What sets one kind's in-list filter popup apart.
+struct FilterPopupKind
+{
+    QLatin1String code;
+    /// The temporary picks start from the filter's current ones also before the first display.
+    bool copiesStandard = true;
+    /// The location list starts with "Alle Lokaties".
+    bool alleLokaties = true;
+    /// "Filteren" also sets the rental type, which nothing chooses.
+    bool verhuurtype = false;
+};
+
+/// A popup over a list that narrows it with drop-down choosers: subcategory, location when the
+/// subcategory makes it relevant, classification when it has them. Choices are the filter's
+/// temporary picks until "Filteren" applies them and reloads the list.
+class ContentFilterMediator : public kelvaro::PopupMediator
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Comes with its view")
+    /// Each chooser in the order it was added, with its `name`, `label`, `open` and `items`.
+    Q_PROPERTY(QVariantList choosers READ choosers NOTIFY changed)
+
+public:
+    ContentFilterMediator(framework::Injector &injector, const FilterPopupKind &kind);
+    ~ContentFilterMediator() override;
+
+    QVariantList choosers() const;
+    bool hasChooser(const QString &name) const { return findChooser(name) != nullptr; }
+
+    Q_INVOKABLE void toggleChooser(const QString &name);
+    /// Picks an item of the chooser's list, which closes its drop-down.
+    Q_INVOKABLE void choose(const QString &name, int index);
+    Q_INVOKABLE void btnFilterClick();
+    Q_INVOKABLE void btnCancelClick();
+
+Q_SIGNALS:
+    void changed();
+
+protected:
+    void onRegister() override;
+
+private:
+    struct Chooser;
+
+    Chooser *findChooser(const QString &name) const;
+    void addChooser(const QString &name);
+    void removeChooser(const QString &name);
+    void displayFilters();
+    void addOrRemoveFilters(const SubcategorieVO *subcategorie);
+    void fillLokaties();
+    void onChooserClosed(Chooser &chooser);
+
+    const FilterPopupKind &m_kind;
+    ContentFilter *m_filter = nullptr;
+    std::vector<std::unique_ptr<Chooser>> m_choosers;
+};
+
+/// The popup of one kind, as its FilterPopupKind describes it.
+template<const FilterPopupKind &kind>
+class KindFilterMediator final : public ContentFilterMediator
+{
+public:
+    explicit KindFilterMediator(framework::Injector &injector)
+        : ContentFilterMediator(injector, kind)
+    {
+    }
+};
+
+namespace filterPopups {
+extern const FilterPopupKind overnachten;
+extern const FilterPopupKind etenEnDrinken;
+extern const FilterPopupKind bedrijven;
+extern const FilterPopupKind winkelen;
+extern const FilterPopupKind activiteiten;
+extern const FilterPopupKind hulpdiensten;
+extern const FilterPopupKind overVorla;
+extern const FilterPopupKind zoekResultaten;
+} // namespace filterPopups
+
+using ContentOvernachtenFilterMediator = KindFilterMediator<filterPopups::overnachten>;
+using ContentEtenEnDrinkenFilterMediator = KindFilterMediator<filterPopups::etenEnDrinken>;
+using ContentBedrijvenFilterMediator = KindFilterMediator<filterPopups::bedrijven>;
+using ContentWinkelenFilterMediator = KindFilterMediator<filterPopups::winkelen>;
+using ContentActiviteitenFilterMediator = KindFilterMediator<filterPopups::activiteiten>;
+using ContentHulpdienstenFilterMediator = KindFilterMediator<filterPopups::hulpdiensten>;
+using ContentOverVorlaFilterMediator = KindFilterMediator<filterPopups::overVorla>;
+using ContentZoekResultatenFilterMediator = KindFilterMediator<filterPopups::zoekResultaten>;
+
+} // namespace kelvaro
