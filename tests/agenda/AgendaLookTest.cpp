@@ -37,4 +37,24 @@ TEST_P(AgendaLookTest, TheListAndItsEmptyPopupFitTheScreen)
     screenshot("agenda-leeg");
 }
 
+TEST_P(AgendaLookTest, TheTimesPopupShowsWholeOverTheDetailScreen)
+{
+    openAgenda("Vandaag");
+    tapText("Vroege vogels");
+    goTo(Section::VIEW_DETAIL_CONTENT_AGENDA);
+    screenshot("agenda-detail");
+    tap("_btnTijdenEnKosten");
+    const auto area = [](QQuickItem *item) { return item->mapRectToScene(item->boundingRect()); };
+    const QRectF chrome = area(find("PopupAgendaTijdenView/chrome"));
+    EXPECT_TRUE(QRectF(QPointF(), window().size()).contains(chrome));
+    for (QQuickItem *label : findAll("PopupAgendaTijdenView")) {
+        for (QQuickItem *child : label->findChildren<QQuickItem *>()) {
+            if (child->isVisible() && child->objectName().startsWith("txt")) {
+                EXPECT_TRUE(chrome.contains(area(child))) << child->objectName().toStdString();
+            }
+        }
+    }
+    screenshot("agenda-tijden");
+}
+
 } // namespace

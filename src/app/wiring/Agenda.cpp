@@ -2,7 +2,9 @@
 #include "controller/agenda/AgendaCommands.h"
 #include "models/agenda/ContentAgendaCollection.h"
 #include "services/agenda/ContentAgendaService.h"
+#include "views/agenda/PopupAgendaTijdenMediator.h"
 #include "views/agenda/PopupGeenAgendaVermeldingenMediator.h"
+#include "views/browse/KindDetailMediators.h"
 #include "views/browse/KindListMediators.h"
 
 namespace kelvaro {
@@ -17,6 +19,9 @@ void ContextMain::wireAgenda()
 
     mapScreen<ContentAgendaListMediator>(Section::VIEW_AGENDA, "ContentAgendaListView");
     mapPopup<PopupGeenAgendaVermeldingenMediator>("PopupGeenAgendaVermeldingenView");
+    mapScreen<ContentAgendaDetailMediator>(Section::VIEW_DETAIL_CONTENT_AGENDA,
+                                           "ContentAgendaDetailView");
+    mapPopup<PopupAgendaTijdenMediator>("PopupAgendaTijdenView");
 }
 
 } // namespace kelvaro
