@@ -65,6 +65,44 @@ TEST_F(AgendaDetailScreenTest, BookingShowsOnlyWithBookingData)
     EXPECT_FALSE(shows("_btnTijdenEnKosten"));
 }
 
+TEST_F(AgendaDetailScreenTest, TheMapGoesToTheHappeningsOwnPoint)
+{
+    island->change("content_agenda", 3002,
+                   {{"geolokatie_latitude", 53.41}, {"geolokatie_longitude", 5.31}});
+    openAgenda("Vandaag");
+    const auto detail = [&](const QString &titel) {
+        goTo(Section::VIEW_AGENDA);
+        for (const auto &row : agenda().rows()) {
+            if (row->titel == titel) {
+                agenda().setHuidige(row);
+                model().huidigeGeselecteerdeContent = row;
+            }
+        }
+        goTo(Section::VIEW_DETAIL_CONTENT_AGENDA);
+        return find(screen())->property("mediator").value<QObject *>();
+    };
+    QObject *mediator = detail("Wadexcursie voor gezinnen");
+    const auto *wad = dynamic_cast<const ContentAgendaVO *>(agenda().huidige().get());
+    ASSERT_TRUE(wad && wad->geolokatieIncluded());
+    tap("hgroupGeolokatie");
+    EXPECT_EQ(mediator->property("form"), "map");
+    const QString query = mediator->property("webUrl").toUrl().query();
+    EXPECT_TRUE(query.startsWith("saddr=53.4,5.2&daddr=53.41,5.31&")) << query.toStdString();
+    EXPECT_TRUE(query.endsWith("&t=m&z=10&output=embed")) << query.toStdString();
+    // Booking stays; the times step aside until the map closes.
+    EXPECT_FALSE(shows("_btnTijdenEnKosten"));
+    EXPECT_TRUE(shows("_btnOnlineBoeken"));
+    tap(screen() + "/btnBack");
+    EXPECT_EQ(mediator->property("form"), "plain");
+    EXPECT_TRUE(shows("_btnTijdenEnKosten"));
+
+    // Without a point of its own, the map of its address.
+    mediator = detail("Vroege vogels");
+    tap("hgroupGeolokatie");
+    EXPECT_EQ(mediator->property("form"), "map");
+    EXPECT_FALSE(mediator->property("webHtml").toString().isEmpty());
+}
+
 TEST(PopupAgendaTijdenTest, SaysWhenAHappeningRunsAndWhatItCosts)
 {
     const QDateTime now = support::at("2026-06-17 09:30:00");

@@ -93,6 +93,19 @@ void ContentAgendaDetailMediator::kindButtonClicked(const QString &name)
         popup<PopupAgendaTijdenMediator>().open();
 }
 
+void ContentAgendaDetailMediator::showStageWebViewGoogleMap()
+{
+    const auto *record = dynamic_cast<const ContentAgendaVO *>(content().get());
+    if (!record || !record->geolokatieIncluded()) {
+        ContentDetailMediator::showStageWebViewGoogleMap();
+        return;
+    }
+    setMapButtonAfterMapIsLoaded();
+    showWeb(m_model.geolocationManager.mapsServiceUrl(record->geolokatie_latitude,
+                                                      record->geolokatie_longitude),
+            {}, 25, u"map"_s);
+}
+
 void ContentOverVorlaDetailMediator::showStageWebViewGoogleMap()
 {
     const auto *record = dynamic_cast<const ContentOverVorlaVO *>(content().get());

@@ -84,6 +84,8 @@ public:
 protected:
     void addSpecificButtons() override;
     void kindButtonClicked(const QString &name) override;
+    /// At the happening's own point when it has one, else at its address.
+    void showStageWebViewGoogleMap() override;
 };
 
 } // namespace kelvaro
