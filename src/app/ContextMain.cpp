@@ -22,6 +22,7 @@ ContextMain::ContextMain(const Environment &environment)
     wireSync();
     wireHome();
     wireBrowse();
+    wireContact();
     wireReference();
     wireContent();
     wireWhereIsContent();

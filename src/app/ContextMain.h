@@ -41,6 +41,7 @@ private:
     void wireSync();
     void wireHome();
     void wireBrowse();
+    void wireContact();
     void wireReference();
     void wireContent();
     /// What the selection screens offer; the reference services' queries of the listings.

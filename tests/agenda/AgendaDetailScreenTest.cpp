@@ -53,6 +53,11 @@ TEST_F(AgendaDetailScreenTest, BookingShowsOnlyWithBookingData)
     ASSERT_TRUE(shows("_btnOnlineBoeken"));
     EXPECT_EQ(text("_btnOnlineBoeken"), "Boeken");
     EXPECT_TRUE(find("_btnOnlineBoeken")->isEnabled());
+    tap("_btnOnlineBoeken");
+    ASSERT_TRUE(shows("PopupOnlineBoekenView"));
+    dispatch(ClosePopupsEvent{});
+    settle();
+    EXPECT_FALSE(shows("PopupOnlineBoekenView"));
     // Only an e-mail address to book by.
     open("Vroege vogels");
     ASSERT_TRUE(shows("_btnOnlineBoeken"));

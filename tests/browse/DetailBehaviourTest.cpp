@@ -222,6 +222,7 @@ TEST_F(DetailBehaviourTest, AFragmentShownAtOnceFillsTheScreenUntilARotation)
 {
     open("OVER_VORLA", 2679);
     EXPECT_EQ(form(), "fragment");
+    // A page of its own, which is shown as it is.
     EXPECT_EQ(state("webHtml").toString(), island->htmlFragment(2679));
     EXPECT_THAT(footer(), Not(Contains("btnContact")));
     rotate();

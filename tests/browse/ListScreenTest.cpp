@@ -245,6 +245,18 @@ TEST_F(ListScreenTest, AnEmptyListOfLastMinutesSaysSoUntilTheDeviceTurns)
     EXPECT_FALSE(shows("PopupNoLastMinutesView"));
 }
 
+TEST_F(ListScreenTest, TheWordThatThereAreNoLastMinutesGoesWhenRowsCome)
+{
+    openList("btnOvernachten", Section::VIEW_OVERNACHTEN);
+    model().filterManager.contentOvernachtenFilter.setLastMinute(JA);
+    model().contentOvernachtenCollection.removeAll();
+    goTo(Section::VIEW_OVERNACHTEN);
+    ASSERT_TRUE(shows("PopupNoLastMinutesView"));
+    model().filterManager.filterCollection("OVERNACHTEN");
+    settle();
+    EXPECT_FALSE(shows("PopupNoLastMinutesView"));
+}
+
 TEST_F(ListScreenTest, ASearchWithinTheKindShowsItsHitsOrGoesBackToTheList)
 {
     openList("btnEtenEnDrinken", Section::VIEW_ETEN_EN_DRINKEN);

@@ -2,7 +2,9 @@
 #include "models/filter/FilterManager.h"
 #include "support/AppTest.h"
 #include "views/browse/ContentRenderer.h"
+#include "vo/content/ContentEtenEnDrinkenVO.h"
 #include "vo/content/ContentKindVO.h"
+#include "vo/content/ContentOvernachtenVO.h"
 
 using namespace kelvaro;
 using namespace testing;
@@ -56,10 +58,68 @@ TEST(ContentRendererTest, TheDefibrillatorRowsShowTheDistanceOfTheirOwnKindOnly)
     EXPECT_EQ(aed.setValues(other, {}).afstand, "");
 }
 
+TEST(ContentRendererTest, AnOfferRowPutsTheOfferFirst)
+{
+    ContentWinkelenVO shop;
+    shop.titel = " Winkel ";
+    shop.straatnaam = "Kade";
+    shop.nummer = "3";
+    shop.plaatsnaam = "Oosterhaven";
+    shop.aanbieding_datum_start = "2026-06-01";
+    shop.aanbieding_datum_einde = "0000-00-00";
+    shop.aanbieding_prijs_van = 25;
+    shop.aanbieding_prijs_voor = 19.5;
+    shop.aanbieding_titel = "Twee halen";
+    shop.aanbieding_afbeelding_thumbnail = "";
+    shop.afbeelding_hoofd_thumbnail = "main";
+    const auto row = RowRenderer::named("TabletContentAanbiedingWinkelenRenderer");
+    EXPECT_EQ(row.layout, "TabletContentRenderer");
+    const RowValues values = row.setValues(shop, {});
+    EXPECT_EQ(values.titel, " Winkel ");
+    EXPECT_EQ(values.adres, "Kade 3,  Oosterhaven");
+    EXPECT_EQ(values.categorie, "01-06-2026 tot ");
+    EXPECT_EQ(values.omschrijving3, "van € 25,00 voor € 19,50");
+    EXPECT_EQ(values.thumbnail, "main");
+
+    ContentEtenEnDrinkenVO food;
+    food.aanbieding_titel = "Twee halen";
+    food.aanbieding_afbeelding_thumbnail = "offer";
+    const RowValues foodValues =
+        RowRenderer::named("PhoneContentAanbiedingEtenEnDrinkenRenderer").setValues(food, {});
+    EXPECT_EQ(foodValues.adres, "Twee halen");
+    EXPECT_EQ(foodValues.thumbnail, "offer");
+}
+
+TEST(ContentRendererTest, ALastMinuteRowShowsItsDealInRedAndOtherwiseItsShortTexts)
+{
+    const auto row = RowRenderer::named("PhoneHiResContentLastMinuteRenderer");
+    ContentOvernachtenVO deal;
+    deal.omschrijving_kort_1 = "gewoon";
+    deal.last_minute_geactiveerd = "JA";
+    deal.last_minute_periode_vrij_van = "2026-07-05";
+    deal.last_minute_periode_vrij_tot = "2026-07-12";
+    deal.last_minute_periode_weekend = "JA";
+    deal.last_minute_periode_midweek = "NEE";
+    deal.last_minute_periode_week = "NEE";
+    deal.last_minute_prijs_voor = 0;
+    RowValues values = row.setValues(deal, {});
+    EXPECT_EQ(values.omschrijving1, "*** LAST MINUTE ***");
+    EXPECT_EQ(values.omschrijving1Style, "LastMinute");
+    EXPECT_EQ(values.omschrijving2, "05-07-2026 tot 12-07-2026");
+    EXPECT_EQ(values.omschrijving3, "Prijs € 0,00");
+    deal.last_minute_periode_week = "JA";
+    EXPECT_EQ(row.setValues(deal, {}).omschrijving3, "Prijs vanaf € 0,00");
+
+    deal.last_minute_geactiveerd = "NEE";
+    values = row.setValues(deal, {});
+    EXPECT_EQ(values.omschrijving1, "gewoon");
+    EXPECT_EQ(values.omschrijving1Style, "");
+}
+
 TEST(ContentRendererTest, RowsStillToComeAreDrawnByThePlainRowOfTheirDevice)
 {
-    for (const char *name : {"PhoneTaxiRenderer", "PhoneHiResBushalteRenderer",
-                             "TabletContentAanbiedingWinkelenRenderer"}) {
+    for (const char *name :
+         {"PhoneTaxiRenderer", "PhoneHiResBushalteRenderer", "PhoneHiResBushalteRenderer"}) {
         const auto renderer = RowRenderer::named(name);
         EXPECT_EQ(renderer.name, name);
         EXPECT_TRUE(renderer.layout.endsWith("ContentRenderer")) << name;

@@ -4,6 +4,7 @@
 #include "services/agenda/ContentAgendaService.h"
 #include "views/agenda/PopupAgendaTijdenMediator.h"
 #include "views/agenda/PopupGeenAgendaVermeldingenMediator.h"
+#include "views/agenda/PopupOnlineBoekenAgendaMediator.h"
 #include "views/browse/KindDetailMediators.h"
 #include "views/browse/KindListMediators.h"
 
@@ -22,6 +23,7 @@ void ContextMain::wireAgenda()
     mapScreen<ContentAgendaDetailMediator>(Section::VIEW_DETAIL_CONTENT_AGENDA,
                                            "ContentAgendaDetailView");
     mapPopup<PopupAgendaTijdenMediator>("PopupAgendaTijdenView");
+    mapPopup<PopupOnlineBoekenAgendaMediator>("PopupOnlineBoekenView");
 }
 
 } // namespace kelvaro

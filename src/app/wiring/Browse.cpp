@@ -2,7 +2,6 @@
 #include "views/browse/AfbeeldingMediator.h"
 #include "views/browse/KindDetailMediators.h"
 #include "views/browse/KindListMediators.h"
-#include "views/contact/EmptyListPopups.h"
 
 namespace kelvaro {
 
@@ -19,8 +18,6 @@ void ContextMain::wireBrowse()
     mapScreen<ContentHulpdienstenListMediator>(Section::VIEW_HULPDIENSTEN,
                                                "ContentHulpdienstenListView");
     mapScreen<ContentOverVorlaListMediator>(Section::VIEW_OVER_VORLA, "ContentOverVorlaListView");
-    mapPopup<PopupNoLastMinutesMediator>("PopupNoLastMinutesView");
-    mapPopup<PopupGeenVoordeelMediator>("PopupGeenVoordeelView");
 
     mapScreen<AfbeeldingMediator>(Section::VIEW_AFBEELDING, "AfbeeldingView");
 

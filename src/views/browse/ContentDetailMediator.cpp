@@ -1,5 +1,7 @@
 #include "views/browse/ContentDetailMediator.h"
 
+#include "views/widgets/WebPage.h"
+
 #include "messages/content/MediaEvents.h"
 #include "messages/reference/DeelnemerEvents.h"
 #include "messages/shell/ApplicationEvents.h"
@@ -12,6 +14,10 @@
 #include "models/sync/NetworkChecker.h"
 #include "platform/links/LinkOpener.h"
 #include "utils/Text.h"
+#include "views/contact/DealPopups.h"
+#include "views/contact/ParticipantPopups.h"
+#include "views/contact/PicturePopups.h"
+#include "views/widgets/WebPage.h"
 #include "vo/reference/DeelnemerVO.h"
 
 #include <QRegularExpression>
@@ -188,6 +194,15 @@ void ContentDetailMediator::startPictures()
         m_pictureAsked = 0;
         dispatch(PictureGetEvent{m_content->content_id, 0});
     } else {
+        // A full picture of this listing that was asked for before the connection went, shown
+        // large over the thumbnails.
+        listen<PictureLoadedEvent>([this](const PictureLoadedEvent &event) {
+            if (event.content_id != m_content->content_id)
+                return;
+            auto &enlarged = popup<PopupPictureMediator>();
+            enlarged.setPicture(event.picture);
+            enlarged.open();
+        });
         m_largeIn = QVariantList(PICTURES, false);
         for (quint32 nummer = 0; nummer < PICTURES; ++nummer)
             m_smallIn[nummer] = !m_thumbnails[nummer].toByteArray().isEmpty();
@@ -299,7 +314,8 @@ void ContentDetailMediator::showWeb(const QUrl &url, const QString &html, int to
                                     const QString &form)
 {
     m_webUrl = url;
-    m_webHtml = html;
+    // A fragment is put into a page of its own; a whole page, such as a map, stays as it is.
+    m_webHtml = html.isEmpty() ? html : webPageOf(html);
     m_webShown = true;
     m_landscapeWebShown = false;
     m_topPadding = topPadding;
@@ -349,6 +365,7 @@ void ContentDetailMediator::showGekoppeldBestand()
         m_webShown = false;
         m_form = u"file"_s;
         Q_EMIT formChanged();
+        popup<PopupLandscapeMediator>().open();
         m_landscapeTimer = after(3000ms, [this] { closeLandscapePopup(); });
     } else {
         showLandscapeFile();
@@ -395,10 +412,14 @@ void ContentDetailMediator::activate(const QString &control)
     } else if (control == "imgYouTubeLarge"_L1) {
         if (m_filmShown && requireConnection())
             inject<platform::LinkOpener>().open(QUrl(m_content->url_film));
-    } else if (control == "btnSendMail"_L1 || control == "btnContact"_L1) {
-        // The send-a-message form and the contact card open here.
-        if (control == "btnSendMail"_L1)
-            (void)requireConnection();
+    } else if (control == "btnContact"_L1) {
+        if (m_contactBound)
+            openListingPopup<PopupContactMediator>();
+    } else if (control == "btnSendMail"_L1) {
+        if (requireConnection())
+            openListingPopup<PopupSendMailMediator>();
+    } else if (control == "btnAanbieding"_L1) {
+        openListingPopup<PopupAanbiedingMediator>();
     } else {
         kindButtonClicked(control);
     }

@@ -2,6 +2,7 @@
 
 #include "platform/clock/Clock.h"
 #include "views/browse/DetailFooter.h"
+#include "views/contact/ListingPopupMediator.h"
 #include "views/shell/ScreenMediator.h"
 #include "views/sync/DatabaseUpdateInfoMediator.h"
 
@@ -97,6 +98,14 @@ protected:
     virtual void showStageWebViewGoogleMap();
 
     void addButton(const DetailFooter::Button &button);
+    /// Opens this screen's popup of that kind about its listing; it is made at the first opening.
+    template<typename Popup>
+    void openListingPopup()
+    {
+        auto &opened = popup<Popup>();
+        opened.setContent(m_content);
+        opened.open();
+    }
     /// A map or a file fills the screen: the back button closes it.
     void setMapButtonAfterMapIsLoaded();
     /// Shows what a web view shows, and hides the body.

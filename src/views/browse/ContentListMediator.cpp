@@ -125,11 +125,13 @@ void ContentListMediator::initList()
     ContentCollection &rows = collection();
     m_rows->setCollection(&rows);
     const bool always = m_kind.emptyPopup == ListKind::EmptyPopup::GeenAgendaVermeldingen;
-    if (always && rows.aantal() > 0)
-        closePopup<PopupGeenAgendaVermeldingenMediator>();
     if ((m_special.rows || always) && m_kind.emptyPopup != ListKind::EmptyPopup::None
         && rows.aantal() == 0)
         showEmptyListPopup();
+    else
+        // Rows have come: the word that there were none would stand over them.
+        closePopup<PopupNoLastMinutesMediator, PopupGeenVoordeelMediator,
+                   PopupGeenAgendaVermeldingenMediator>();
     if (m_kind.sortRows)
         m_kind.sortRows(rows, m_model.filterManager);
     else if (m_special.sortOnDistance && m_kind.sortOnDistance)

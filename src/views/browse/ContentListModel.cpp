@@ -14,6 +14,7 @@ const std::pair<const char *, QString RowValues::*> texts[] = {
     {"omschrijving1", &RowValues::omschrijving1},
     {"omschrijving2", &RowValues::omschrijving2},
     {"omschrijving3", &RowValues::omschrijving3},
+    {"omschrijving1Style", &RowValues::omschrijving1Style},
     {"datum", &RowValues::datum},
     {"afstand", &RowValues::afstand},
     {"afstandInfo", &RowValues::afstandInfo},

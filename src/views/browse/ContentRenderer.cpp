@@ -37,11 +37,11 @@ struct Family
 const Family families[] = {
     {"ContentRenderer"_L1, &ContentRenderer::setValues},
     {"ContentHulpdienstenAEDRenderer"_L1, &hulpdienstenAedValues},
+    {"ContentLastMinuteRenderer"_L1, &ContentRenderer::lastMinuteValues},
+    {"ContentAanbiedingEtenEnDrinkenRenderer"_L1, &ContentRenderer::aanbiedingEtenEnDrinkenValues},
+    {"ContentAanbiedingBedrijvenRenderer"_L1, &ContentRenderer::aanbiedingValues},
+    {"ContentAanbiedingWinkelenRenderer"_L1, &ContentRenderer::aanbiedingValues},
     // Drawn by the plain row until their own rows come; each line goes when its rows do.
-    {"ContentLastMinuteRenderer"_L1, &ContentRenderer::setValues},
-    {"ContentAanbiedingEtenEnDrinkenRenderer"_L1, &ContentRenderer::setValues},
-    {"ContentAanbiedingBedrijvenRenderer"_L1, &ContentRenderer::setValues},
-    {"ContentAanbiedingWinkelenRenderer"_L1, &ContentRenderer::setValues},
     {"ContentAgendaRenderer"_L1, &ContentAgendaRenderer::setValues, "ContentAgendaRenderer"_L1},
     {"ContentAgendaVandaagRenderer"_L1, &ContentAgendaRenderer::setValuesVandaag,
      "ContentAgendaRenderer"_L1},

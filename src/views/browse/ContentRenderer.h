@@ -19,6 +19,8 @@ struct RowValues
     QString omschrijving1;
     QString omschrijving2;
     QString omschrijving3;
+    /// The style of the first short-text line; empty for the row's own.
+    QString omschrijving1Style;
     /// Filled, though no row places it.
     QString datum;
     QString afstand;
@@ -48,6 +50,13 @@ namespace ContentRenderer {
 
 /// The plain listing row: title, address and the three short texts; no category or distance.
 RowValues setValues(const ContentVO &record, const QDateTime &now = {});
+
+/// Rows that put a listing's current offer first; the address line differs by kind. A record
+/// without an offer gets the plain row.
+RowValues aanbiedingEtenEnDrinkenValues(const ContentVO &record, const QDateTime &now = {});
+RowValues aanbiedingValues(const ContentVO &record, const QDateTime &now = {});
+/// A row that puts a valid last-minute deal first, in the attention colour.
+RowValues lastMinuteValues(const ContentVO &record, const QDateTime &now = {});
 
 } // namespace ContentRenderer
 

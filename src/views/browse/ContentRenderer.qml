@@ -11,6 +11,7 @@ Item {
     required property string categorie
     required property string adres
     required property string omschrijving1
+    required property string omschrijving1Style
     required property string omschrijving2
     required property string omschrijving3
     required property string afstand
@@ -108,7 +109,7 @@ Item {
         x: row.textX
         y: adresField.y + adresField.height
         width: row.textWidth
-        styleName: row.omschrijvingStyle + row.deviceClass
+        styleName: (row.omschrijving1Style || row.omschrijvingStyle) + row.deviceClass
         text: row.omschrijving1
     }
 

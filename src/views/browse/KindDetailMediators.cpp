@@ -6,6 +6,9 @@
 #include "models/reference/CategorieCollections.h"
 #include "models/shell/GeolocationManager.h"
 #include "views/agenda/PopupAgendaTijdenMediator.h"
+#include "views/agenda/PopupOnlineBoekenAgendaMediator.h"
+#include "views/contact/BookingPopups.h"
+#include "views/contact/DealPopups.h"
 #include "vo/agenda/ContentAgendaVO.h"
 
 using namespace Qt::StringLiterals;
@@ -54,6 +57,20 @@ void ContentOvernachtenDetailMediator::addSpecificButtons()
         addButton({u"btnOnlineBoeken"_s, u"Boeken"_s, false, !record->url_boekingsinfo.isEmpty()});
 }
 
+void ContentOvernachtenDetailMediator::kindButtonClicked(const QString &name)
+{
+    if (name == "btnLastMinute"_L1)
+        openListingPopup<PopupLastMinuteMediator>();
+    else if (name == "btnOnlineBoeken"_L1)
+        openListingPopup<PopupOnlineBoekenOvernachtenMediator>();
+}
+
+void ContentEtenEnDrinkenDetailMediator::kindButtonClicked(const QString &name)
+{
+    if (name == "btnOnlineReserveren"_L1)
+        openListingPopup<PopupOnlineReserverenMediator>();
+}
+
 void ContentEtenEnDrinkenDetailMediator::addSpecificButtons()
 {
     addAanbieding<ContentEtenEnDrinkenVO>(content().get(), now(), true,
@@ -91,6 +108,8 @@ void ContentAgendaDetailMediator::kindButtonClicked(const QString &name)
 {
     if (name == BUTTON_TIJDEN_EN_KOSTEN)
         popup<PopupAgendaTijdenMediator>().open();
+    else if (name == "_btnOnlineBoeken"_L1)
+        openListingPopup<PopupOnlineBoekenAgendaMediator>();
 }
 
 void ContentAgendaDetailMediator::showStageWebViewGoogleMap()

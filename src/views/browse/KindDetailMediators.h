@@ -29,6 +29,7 @@ public:
 
 protected:
     void addSpecificButtons() override;
+    void kindButtonClicked(const QString &name) override;
 };
 
 /// An offer, in the attention style, and "Reserveren".
@@ -40,6 +41,7 @@ public:
 
 protected:
     void addSpecificButtons() override;
+    void kindButtonClicked(const QString &name) override;
 };
 
 /// An offer, in the plain style.

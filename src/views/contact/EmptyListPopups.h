@@ -4,7 +4,8 @@
 
 namespace kelvaro {
 
-// A list narrowed to deals that has none says so over itself. The popups hold their own texts.
+// A list narrowed to deals that has none says so over itself, until rows come or the list closes
+// its popups. The popups hold their own texts.
 
 struct PopupNoLastMinutesMediator final : PopupMediator
 {

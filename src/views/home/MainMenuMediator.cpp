@@ -17,6 +17,7 @@
 #include "models/shell/DeviceManager.h"
 #include "models/shell/ViewManager.h"
 #include "models/sync/NetworkChecker.h"
+#include "views/contact/PopupVoordeelMenuMediator.h"
 #include "views/home/HoofdcategorieTileManager.h"
 #include "views/search/SearchPopupMediators.h"
 #include "views/sync/RefreshPopupMediators.h"
@@ -152,6 +153,11 @@ void MainMenuMediator::showEvenement(int place)
     m_selectedHoofdcategorieCode = C::HOOFDCATEGORIE_CONTENT_EVENEMENT;
     // The event screen opens at the slide that its manager noted.
     request<GoToSectionSignal>(Section::VIEW_EVENEMENT, true);
+}
+
+void MainMenuMediator::showVoordeelMenu()
+{
+    popup<PopupVoordeelMenuMediator>().open();
 }
 
 void MainMenuMediator::activate(const QString &control)

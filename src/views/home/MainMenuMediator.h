@@ -32,6 +32,8 @@ public:
     bool onBackKey() override;
 
     // Handlers that no control reaches yet.
+    /// Opens the menu of current offers.
+    void showVoordeelMenu();
     /// Asks whether to refresh now, when the server can be reached.
     void askForDatabaseRefresh();
     /// The accommodation list with its last minutes only.

@@ -90,6 +90,9 @@ QtObject {
         "TextInputHint": { size: [12, 14, 19], color: mutedInk },
 
         // Contact
+        "TextInput": { size: [13, 15, 20] },
+        "PopupFieldError": { size: [11, 12, 16], color: danger },
+        "LastMinute": { size: [12, 14, 19], weight: Font.Bold, color: "#FF0000" },
 
         // Agenda and special events
         "RowAgendaDatum": { size: [10, 11, 17], weight: Font.Bold, color: agendaRed },

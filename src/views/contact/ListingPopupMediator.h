@@ -1,0 +1,54 @@
+#pragma once
+
+#include "views/shell/PopupMediator.h"
+
+#include <QVariantMap>
+
+#include <memory>
+
+namespace kelvaro {
+
+struct ContentVO;
+
+/// A popup about the listing of the screen that opens it. The screen hands the listing over before
+/// the first opening; the popup fills itself from it once, as it registers.
+///
+/// `texts` holds the filled labels by their names, `enabledButtons` whether each link button
+/// has something to open.
+class ListingPopupMediator : public kelvaro::PopupMediator
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Comes with its view")
+    Q_PROPERTY(QVariantMap texts MEMBER m_texts NOTIFY changed)
+    Q_PROPERTY(QVariantMap enabledButtons MEMBER m_enabled NOTIFY changed)
+
+public:
+    using PopupMediator::PopupMediator;
+
+    /// Taken only before the first opening: a popup keeps showing what it was opened on.
+    void setContent(std::shared_ptr<ContentVO> content);
+
+    /// A tap on a control, by its name.
+    Q_INVOKABLE virtual void activate(const QString &control) { Q_UNUSED(control); }
+
+Q_SIGNALS:
+    void changed();
+
+protected:
+    void onRegister() override;
+    /// Fills `texts` and `enabledButtons` from the listing, which may be of another kind.
+    virtual void displayContent(const ContentVO &content) = 0;
+
+    void openLink(const QUrl &link);
+
+    const std::shared_ptr<ContentVO> &content() const { return m_content; }
+
+    QVariantMap m_texts;
+    QVariantMap m_enabled;
+
+private:
+    std::shared_ptr<ContentVO> m_content;
+};
+
+} // namespace kelvaro

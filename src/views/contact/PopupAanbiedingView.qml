@@ -1,0 +1,96 @@
+import QtQuick
+import QtQuick.Layouts
+import Kelvaro
+
+// A listing's current offer: what, from when to when, and for how much.
+PopupSkin {
+    id: root
+
+    required property PopupAanbiedingMediator mediator
+    readonly property var texts: root.mediator.texts
+
+    objectName: "PopupAanbiedingView"
+    frameWidth: Theme.duByClass(900, 1000, 1300)
+    modal: false
+    popup: mediator
+
+    PopupHeader {
+        iconName: "local_offer"
+        iconColor: Theme.attention
+        text: "Aanbieding"
+        titleName: "lblHeader"
+    }
+
+    RowLayout {
+        spacing: Theme.margin
+
+        Layout.fillWidth: true
+
+        CustomImage {
+            objectName: "image"
+            bytes: root.mediator.picture
+            shown: root.mediator.hasPicture
+            implicitWidth: Theme.duByClass(220, 260, 360)
+            implicitHeight: Theme.duByClass(150, 180, 240)
+
+            Layout.alignment: Qt.AlignTop
+        }
+
+        ColumnLayout {
+            spacing: Theme.gap / 2
+
+            Layout.fillWidth: true
+
+            CustomLabel {
+                objectName: "lblTitel"
+                large: true
+                text: root.texts.lblTitel ?? ""
+                textFormat: Text.PlainText
+            }
+
+            CustomLabel {
+                objectName: "lblOmschrijving"
+                elide: Text.ElideRight
+                text: root.texts.lblOmschrijving ?? ""
+                textFormat: Text.PlainText
+
+                Layout.maximumHeight: Theme.duByClass(200, 220, 260)
+            }
+        }
+    }
+
+    DealLine {
+        captionName: "lblDatumVan"
+        caption: "Geldig van"
+        valueName: "lblDatumStart"
+        value: root.texts.lblDatumStart ?? ""
+    }
+
+    DealLine {
+        captionName: "lblDatumTot"
+        caption: "Tot en met"
+        valueName: "lblDatumEinde"
+        value: root.texts.lblDatumEinde ?? ""
+    }
+
+    DealLine {
+        captionName: "lblPrijsVanaf"
+        caption: "Normale prijs"
+        valueName: "lblPrijsVan"
+        value: root.texts.lblPrijsVan ?? ""
+    }
+
+    DealLine {
+        captionName: "lblPrijsNu"
+        caption: "Nu voor"
+        valueName: "lblPrijsVoor"
+        value: root.texts.lblPrijsVoor ?? ""
+    }
+
+    CustomButtonPopup {
+        objectName: "btnClose"
+        text: "Sluiten"
+
+        onClicked: root.mediator.close()
+    }
+}

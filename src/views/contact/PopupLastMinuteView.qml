@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Layouts
+import Kelvaro
+
+// An accommodation's last-minute deal: when it is free, for which stays, and from what price.
+PopupSkin {
+    id: root
+
+    required property PopupLastMinuteMediator mediator
+    readonly property var texts: root.mediator.texts
+
+    objectName: "PopupLastMinuteView"
+    frameWidth: Theme.duByClass(900, 1000, 1300)
+    modal: false
+    popup: mediator
+
+    PopupHeader {
+        iconName: "schedule"
+        iconColor: Theme.attention
+        text: "Last minute"
+    }
+
+    DealLine {
+        objectName: "grpPeriode"
+        captionName: "lblPeriode"
+        caption: "Vrij van"
+        valueName: "txtPeriode"
+        value: root.texts.txtPeriode ?? ""
+    }
+
+    DealLine {
+        captionName: "lblBeschikbaarheid"
+        caption: "Verblijf"
+        valueName: "txtBeschikbaarheid"
+        value: root.texts.txtBeschikbaarheid ?? ""
+    }
+
+    DealLine {
+        objectName: "grpPrijsVoor"
+        captionName: "lblPrijsVanaf"
+        caption: root.texts.lblPrijsVanaf ?? ""
+        valueName: "txtPrijsVanaf"
+        value: root.texts.txtPrijsVanaf ?? ""
+    }
+
+    CustomLabel {
+        objectName: "txtOmschrijving"
+        text: root.texts.txtOmschrijving ?? ""
+        textFormat: Text.PlainText
+    }
+
+    CustomButtonPopup {
+        objectName: "btnClose"
+        text: "Sluiten"
+
+        onClicked: root.mediator.close()
+    }
+}

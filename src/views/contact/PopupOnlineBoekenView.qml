@@ -1,0 +1,6 @@
+import Kelvaro
+
+BookingPopupView {
+    objectName: "PopupOnlineBoekenView"
+    title: "Boeken"
+}

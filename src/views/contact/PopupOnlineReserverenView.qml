@@ -1,0 +1,6 @@
+import Kelvaro
+
+BookingPopupView {
+    objectName: "PopupOnlineReserverenView"
+    title: "Reserveren"
+}
