@@ -51,11 +51,11 @@ TEST(ContentRendererTest, TheDefibrillatorRowsShowTheDistanceOfTheirOwnKindOnly)
                                             std::pair(0.9996, "1000 m"), std::pair(0.0, "")}) {
         ContentHulpdienstenVO record;
         record.afstand_vanaf_huidige_positie = kilometres;
-        EXPECT_EQ(aed.setValues(record).afstand, label) << kilometres;
+        EXPECT_EQ(aed.setValues(record, {}).afstand, label) << kilometres;
     }
     ContentOverVorlaVO other;
     other.afstand_vanaf_huidige_positie = 2;
-    EXPECT_EQ(aed.setValues(other).afstand, "");
+    EXPECT_EQ(aed.setValues(other, {}).afstand, "");
 }
 
 TEST(ContentRendererTest, AnOfferRowPutsTheOfferFirst)
@@ -74,7 +74,7 @@ TEST(ContentRendererTest, AnOfferRowPutsTheOfferFirst)
     shop.afbeelding_hoofd_thumbnail = "main";
     const auto row = RowRenderer::named("TabletContentAanbiedingWinkelenRenderer");
     EXPECT_EQ(row.layout, "TabletContentRenderer");
-    const RowValues values = row.setValues(shop);
+    const RowValues values = row.setValues(shop, {});
     EXPECT_EQ(values.titel, " Winkel ");
     EXPECT_EQ(values.adres, "Kade 3,  Oosterhaven");
     EXPECT_EQ(values.categorie, "01-06-2026 tot ");
@@ -85,7 +85,7 @@ TEST(ContentRendererTest, AnOfferRowPutsTheOfferFirst)
     food.aanbieding_titel = "Twee halen";
     food.aanbieding_afbeelding_thumbnail = "offer";
     const RowValues foodValues =
-        RowRenderer::named("PhoneContentAanbiedingEtenEnDrinkenRenderer").setValues(food);
+        RowRenderer::named("PhoneContentAanbiedingEtenEnDrinkenRenderer").setValues(food, {});
     EXPECT_EQ(foodValues.adres, "Twee halen");
     EXPECT_EQ(foodValues.thumbnail, "offer");
 }
@@ -102,29 +102,23 @@ TEST(ContentRendererTest, ALastMinuteRowShowsItsDealInRedAndOtherwiseItsShortTex
     deal.last_minute_periode_midweek = "NEE";
     deal.last_minute_periode_week = "NEE";
     deal.last_minute_prijs_voor = 0;
-    RowValues values = row.setValues(deal);
+    RowValues values = row.setValues(deal, {});
     EXPECT_EQ(values.omschrijving1, "*** LAST MINUTE ***");
     EXPECT_EQ(values.omschrijving1Style, "LastMinute");
     EXPECT_EQ(values.omschrijving2, "05-07-2026 tot 12-07-2026");
     EXPECT_EQ(values.omschrijving3, "Prijs € 0,00");
     deal.last_minute_periode_week = "JA";
-    EXPECT_EQ(row.setValues(deal).omschrijving3, "Prijs vanaf € 0,00");
+    EXPECT_EQ(row.setValues(deal, {}).omschrijving3, "Prijs vanaf € 0,00");
 
     deal.last_minute_geactiveerd = "NEE";
-    values = row.setValues(deal);
+    values = row.setValues(deal, {});
     EXPECT_EQ(values.omschrijving1, "gewoon");
     EXPECT_EQ(values.omschrijving1Style, "");
 }
 
-TEST(ContentRendererTest, RowsStillToComeAreDrawnByThePlainRowOfTheirDevice)
+TEST(ContentRendererTest, TheTaxiAndBusStopRowsFillThePlainLayoutWithTheirOwnLines)
 {
-    for (const char *name : {"PhoneHiResContentAgendaVandaagRenderer"}) {
-        const auto renderer = RowRenderer::named(name);
-        EXPECT_EQ(renderer.name, name);
-        EXPECT_TRUE(renderer.layout.endsWith("ContentRenderer")) << name;
-        EXPECT_EQ(renderer.setValues, &ContentRenderer::setValues);
-    }
-    // The taxi and bus-stop rows fill the plain layout with their own lines.
+    EXPECT_EQ(RowRenderer::named("PhoneHiResBushalteRenderer").name, "PhoneHiResBushalteRenderer");
     EXPECT_EQ(RowRenderer::named("PhoneHiResTaxiRenderer").layout, "PhoneHiResContentRenderer");
     EXPECT_NE(RowRenderer::named("PhoneHiResTaxiRenderer").setValues, &ContentRenderer::setValues);
     EXPECT_THROW(RowRenderer::named("PhoneBestaatNietRenderer"), framework::WiringError);

@@ -2,6 +2,11 @@
 #include "controller/agenda/AgendaCommands.h"
 #include "models/agenda/ContentAgendaCollection.h"
 #include "services/agenda/ContentAgendaService.h"
+#include "views/agenda/PopupAgendaTijdenMediator.h"
+#include "views/agenda/PopupGeenAgendaVermeldingenMediator.h"
+#include "views/agenda/PopupOnlineBoekenAgendaMediator.h"
+#include "views/browse/KindDetailMediators.h"
+#include "views/browse/KindListMediators.h"
 
 namespace kelvaro {
 
@@ -12,6 +17,13 @@ void ContextMain::wireAgenda()
 
     m_commands
         .mapEvent<ContentAgendaGetBySearchArgumentEvent, ContentAgendaGetBySearchArgumentCommand>();
+
+    mapScreen<ContentAgendaListMediator>(Section::VIEW_AGENDA, "ContentAgendaListView");
+    mapPopup<PopupGeenAgendaVermeldingenMediator>("PopupGeenAgendaVermeldingenView");
+    mapScreen<ContentAgendaDetailMediator>(Section::VIEW_DETAIL_CONTENT_AGENDA,
+                                           "ContentAgendaDetailView");
+    mapPopup<PopupAgendaTijdenMediator>("PopupAgendaTijdenView");
+    mapPopup<PopupOnlineBoekenAgendaMediator>("PopupOnlineBoekenView");
 }
 
 } // namespace kelvaro

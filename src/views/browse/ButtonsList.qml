@@ -30,6 +30,26 @@ FooterBar {
     }
 
     CustomButton {
+        objectName: "_btnPeriode"
+        text: "Periode"
+        iconName: "date_range"
+        attention: true
+        visible: root.mediator.buttonPeriodeShown
+
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+
+        onClicked: root.mediator.btnPeriodeClick()
+    }
+
+    Item {
+        objectName: "periodeSpacer"
+        visible: root.mediator.buttonPeriodeShown
+
+        Layout.preferredWidth: Theme.gap
+    }
+
+    CustomButton {
         objectName: "btnSearch"
         text: "Zoeken"
         iconName: "search"

@@ -269,8 +269,9 @@ void ContentDetailMediator::resetFooter()
 void ContentDetailMediator::setButtonsVisible(bool visible, bool htmlToo)
 {
     m_footer.contact().visible = visible;
-    for (const QString &name : {u"btnLastMinute"_s, u"btnOnlineBoeken"_s, u"btnAanbieding"_s,
-                                u"btnOnlineReserveren"_s, BUTTON_GEKOPPELD_BESTAND})
+    for (const QString &name :
+         {u"btnLastMinute"_s, u"btnOnlineBoeken"_s, u"btnAanbieding"_s, u"btnOnlineReserveren"_s,
+          u"_btnTijdenEnKosten"_s, BUTTON_GEKOPPELD_BESTAND})
         m_footer.setVisible(name, visible);
     if (htmlToo)
         m_footer.setVisible(BUTTON_HTML, visible);

@@ -12,11 +12,14 @@
 #include "models/filter/FilterManager.h"
 #include "models/shell/DeviceManager.h"
 #include "models/sync/DataRefresher.h"
+#include "platform/clock/Clock.h"
 #include "platform/links/LinkOpener.h"
+#include "views/agenda/PopupGeenAgendaVermeldingenMediator.h"
 #include "views/contact/EmptyListPopups.h"
 #include "views/search/SearchPopupMediators.h"
 #include "views/shell/ViewFactory.h"
 #include "views/sync/DatabaseUpdateInfoMediator.h"
+#include "vo/filter/PeriodeVO.h"
 #include "vo/reference/DeelnemerVO.h"
 
 using namespace Qt::StringLiterals;
@@ -37,6 +40,7 @@ ContentListMediator::ContentListMediator(framework::Injector &injector, const Li
     , m_rows(std::make_unique<ContentListModel>())
 {
     m_filterInfo->hoofdcategorie_code = kind.code;
+    m_rows->setClock(&inject<platform::Clock>());
 }
 
 ContentListMediator::~ContentListMediator() = default;
@@ -120,12 +124,17 @@ void ContentListMediator::initList()
 {
     ContentCollection &rows = collection();
     m_rows->setCollection(&rows);
-    if (m_special.rows && m_kind.emptyPopup != ListKind::EmptyPopup::None && rows.aantal() == 0)
+    const bool always = m_kind.emptyPopup == ListKind::EmptyPopup::GeenAgendaVermeldingen;
+    if ((m_special.rows || always) && m_kind.emptyPopup != ListKind::EmptyPopup::None
+        && rows.aantal() == 0)
         showEmptyListPopup();
     else
         // Rows have come: the word that there were none would stand over them.
-        closePopup<PopupNoLastMinutesMediator, PopupGeenVoordeelMediator>();
-    if (m_special.sortOnDistance && m_kind.sortOnDistance)
+        closePopup<PopupNoLastMinutesMediator, PopupGeenVoordeelMediator,
+                   PopupGeenAgendaVermeldingenMediator>();
+    if (m_kind.sortRows)
+        m_kind.sortRows(rows, m_model.filterManager);
+    else if (m_special.sortOnDistance && m_kind.sortOnDistance)
         m_kind.sortOnDistance(rows);
     else
         rows.sortOnRankingCollection();
@@ -134,10 +143,25 @@ void ContentListMediator::initList()
 
 void ContentListMediator::showEmptyListPopup()
 {
-    if (m_kind.emptyPopup == ListKind::EmptyPopup::NoLastMinutes)
+    using enum ListKind::EmptyPopup;
+    if (m_kind.emptyPopup == NoLastMinutes)
         popup<PopupNoLastMinutesMediator>().open();
+    else if (m_kind.emptyPopup == GeenAgendaVermeldingen)
+        showGeenAgendaVermeldingen();
     else
         popup<PopupGeenVoordeelMediator>().open();
+}
+
+void ContentListMediator::showGeenAgendaVermeldingen()
+{
+    const auto &periode = m_model.filterManager.contentAgendaFilter.periode();
+    auto &geen = popup<PopupGeenAgendaVermeldingenMediator>();
+    if (periode && periode->benaming == ContentAgendaFilter::PERIODE_VANDAAG)
+        geen.setLabels(u"Geen start meer van evenementen"_s, u"Kies een andere periode"_s);
+    else
+        geen.setLabels(u"Geen evenementen in de gekozen categorie"_s,
+                       u"Kies een andere categorie en/of periode"_s);
+    geen.open();
 }
 
 void ContentListMediator::onDataLoaded(const DataLoadedEvent &event)
@@ -246,6 +270,13 @@ void ContentListMediator::showFilterPopup()
     }
 }
 
+void ContentListMediator::btnPeriodeClick()
+{
+    closePopups();
+    dispatch(ContentGetAllEvent{});
+    request<GoToSectionSignal>(Section::VIEW_CONTENT_SELECTIE_PERIODE, true);
+}
+
 void ContentListMediator::openSelection()
 {
     dispatch(ContentGetAllEvent{});
@@ -255,7 +286,8 @@ void ContentListMediator::openSelection()
 void ContentListMediator::closePopups()
 {
     closeViewMenu();
-    closePopup<PopupNoLastMinutesMediator, PopupGeenVoordeelMediator, PopupZoekenMediator>();
+    closePopup<PopupNoLastMinutesMediator, PopupGeenVoordeelMediator, PopupZoekenMediator,
+               PopupGeenAgendaVermeldingenMediator>();
     if (m_kind.filterPopup && m_filterPopupMade)
         m_kind.filterPopup(*this).close();
 }

@@ -15,6 +15,7 @@ namespace kelvaro {
 class ApplicationModel;
 class ContentCollection;
 class ContentFilter;
+class FilterManager;
 class ContentListMediator;
 struct ContentShowSearchResultsEvent;
 struct DataLoadedEvent;
@@ -34,7 +35,8 @@ struct SpecialRows
 /// All that sets one kind's list screen apart.
 struct ListKind
 {
-    enum class EmptyPopup { None, NoLastMinutes, GeenVoordeel };
+    /// GeenAgendaVermeldingen shows over any empty list, and closes when rows arrive.
+    enum class EmptyPopup { None, NoLastMinutes, GeenVoordeel, GeenAgendaVermeldingen };
 
     QLatin1String code;
     Section list;
@@ -54,6 +56,10 @@ struct ListKind
     const ListKind *(*kindOf)(const ContentVO &record) = nullptr;
     /// The list's own filter popup.
     PopupMediator &(*filterPopup)(ContentListMediator &list) = nullptr;
+    /// The kind's own order, in place of the ranking.
+    void (*sortRows)(ContentCollection &collection, const FilterManager &filters) = nullptr;
+    /// A footer button that leads to the period selection.
+    bool buttonPeriode = false;
 };
 
 /// A list screen of one kind: it fills the list from the kind's collection, follows loads and
@@ -71,6 +77,7 @@ class ContentListMediator : public kelvaro::ScreenMediator
     Q_PROPERTY(QString itemRenderer MEMBER m_itemRenderer NOTIFY itemRendererChanged)
     Q_PROPERTY(QUrl itemRendererUrl MEMBER m_itemRendererUrl NOTIFY itemRendererChanged)
     Q_PROPERTY(bool buttonFilterShown MEMBER m_buttonFilterShown NOTIFY stateChanged)
+    Q_PROPERTY(bool buttonPeriodeShown READ buttonPeriodeShown CONSTANT)
     Q_PROPERTY(bool buttonSearchShown READ buttonSearchShown CONSTANT)
     /// The refresh chain runs.
     Q_PROPERTY(bool updating MEMBER m_updating NOTIFY stateChanged)
@@ -84,6 +91,7 @@ public:
 
     ContentListModel *rows() const { return m_rows.get(); }
     QString hoofdcategorieCode() const { return m_kind.code; }
+    bool buttonPeriodeShown() const { return m_kind.buttonPeriode; }
     QVariantList viewMenu() const;
     bool buttonSearchShown() const { return !m_kind.kindOf; }
 
@@ -93,6 +101,7 @@ public:
     Q_INVOKABLE void closeViewMenu();
     Q_INVOKABLE void btnFilterClick();
     Q_INVOKABLE void btnSearchClick();
+    Q_INVOKABLE void btnPeriodeClick();
     /// Opens the list's own filter popup. No control of the app calls it.
     Q_INVOKABLE void showFilterPopup();
 
@@ -123,6 +132,7 @@ private:
     void openSelection();
     void closePopups();
     void showEmptyListPopup();
+    void showGeenAgendaVermeldingen();
     void onStatus();
     void onDataLoaded(const DataLoadedEvent &event);
     void onSearchResults(const ContentShowSearchResultsEvent &event);

@@ -1,6 +1,7 @@
 #include "views/browse/ContentListModel.h"
 
 #include "models/content/ContentCollection.h"
+#include "platform/clock/Clock.h"
 
 namespace kelvaro {
 namespace {
@@ -17,6 +18,7 @@ const std::pair<const char *, QString RowValues::*> texts[] = {
     {"datum", &RowValues::datum},
     {"afstand", &RowValues::afstand},
     {"afstandInfo", &RowValues::afstandInfo},
+    {"marked", &RowValues::marked},
 };
 constexpr int ThumbnailRole = Qt::UserRole + int(std::size(texts));
 constexpr int SelectedRole = ThumbnailRole + 1;
@@ -37,7 +39,7 @@ void ContentListModel::setCollection(ContentCollection *collection)
     reset();
 }
 
-void ContentListModel::setRenderer(RowValues (*setValues)(const ContentVO &))
+void ContentListModel::setRenderer(SetValues setValues)
 {
     m_setValues = setValues;
     reset();
@@ -75,7 +77,7 @@ const RowValues &ContentListModel::valuesOf(int row) const
 {
     auto &values = m_values.at(row);
     if (!values)
-        values = m_setValues(*m_records.at(row));
+        values = m_setValues(*m_records.at(row), m_clock ? m_clock->now() : QDateTime());
     return *values;
 }
 

@@ -10,6 +10,10 @@
 #include <optional>
 #include <vector>
 
+namespace platform {
+class Clock;
+}
+
 namespace kelvaro {
 
 class ContentCollection;
@@ -30,7 +34,9 @@ public:
     void setCollection(ContentCollection *collection);
     ContentCollection *collection() const { return m_collection; }
     /// A new row class: every row is filled anew.
-    void setRenderer(RowValues (*setValues)(const ContentVO &));
+    void setRenderer(SetValues setValues);
+    /// The clock that rules of time read when a row is filled; without one, rows see no time.
+    void setClock(const platform::Clock *clock) { m_clock = clock; }
 
     /// The row that shows itself selected; -1 for none.
     void setSelected(int row);
@@ -48,7 +54,8 @@ private:
 
     ContentCollection *m_collection = nullptr;
     framework::Subscription m_changed;
-    RowValues (*m_setValues)(const ContentVO &) = &ContentRenderer::setValues;
+    SetValues m_setValues = &ContentRenderer::setValues;
+    const platform::Clock *m_clock = nullptr;
     /// A snapshot, so that the rows stay as the list was told until the next reset.
     QList<std::shared_ptr<ContentVO>> m_records;
     int m_selected = -1;

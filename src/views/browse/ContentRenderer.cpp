@@ -5,6 +5,7 @@
 #include "models/filter/FilterManager.h"
 #include "models/shell/DeviceManager.h"
 #include "utils/Text.h"
+#include "views/agenda/ContentAgendaRenderer.h"
 #include "vo/content/ContentKindVO.h"
 #include "vo/filter/PeriodeVO.h"
 #include "vo/reference/CategorieVO.h"
@@ -16,7 +17,7 @@ namespace {
 
 namespace C = Constants;
 
-RowValues hulpdienstenAedValues(const ContentVO &record)
+RowValues hulpdienstenAedValues(const ContentVO &record, const QDateTime &)
 {
     RowValues values = ContentRenderer::setValues(record);
     if (const auto *aed = dynamic_cast<const ContentHulpdienstenVO *>(&record))
@@ -25,9 +26,9 @@ RowValues hulpdienstenAedValues(const ContentVO &record)
 }
 
 /// A taxi company: its name, the three short texts and its distance, no address.
-RowValues taxiValues(const ContentVO &record)
+RowValues taxiValues(const ContentVO &record, const QDateTime &now)
 {
-    RowValues values = ContentRenderer::setValues(record);
+    RowValues values = ContentRenderer::setValues(record, now);
     values.adres = u""_s;
     values.datum = u""_s;
     values.afstand = record.afstandLabel();
@@ -35,9 +36,9 @@ RowValues taxiValues(const ContentVO &record)
 }
 
 /// A bus stop, as a taxi row with the stop's next departures under the short texts.
-RowValues bushalteValues(const ContentVO &record)
+RowValues bushalteValues(const ContentVO &record, const QDateTime &now)
 {
-    RowValues values = taxiValues(record);
+    RowValues values = taxiValues(record, now);
     values.afstandInfo = record.specifiekeInformatie.isNull() ? u""_s : record.specifiekeInformatie;
     return values;
 }
@@ -46,7 +47,9 @@ RowValues bushalteValues(const ContentVO &record)
 struct Family
 {
     QLatin1String stem;
-    RowValues (*setValues)(const ContentVO &);
+    SetValues setValues;
+    /// The stem of the layout's class name.
+    QLatin1String layout = "ContentRenderer"_L1;
 };
 
 const Family families[] = {
@@ -56,9 +59,9 @@ const Family families[] = {
     {"ContentAanbiedingEtenEnDrinkenRenderer"_L1, &ContentRenderer::aanbiedingEtenEnDrinkenValues},
     {"ContentAanbiedingBedrijvenRenderer"_L1, &ContentRenderer::aanbiedingValues},
     {"ContentAanbiedingWinkelenRenderer"_L1, &ContentRenderer::aanbiedingValues},
-    // Drawn by the plain row until their own rows come; each line goes when its rows do.
-    {"ContentAgendaRenderer"_L1, &ContentRenderer::setValues},
-    {"ContentAgendaVandaagRenderer"_L1, &ContentRenderer::setValues},
+    {"ContentAgendaRenderer"_L1, &ContentAgendaRenderer::setValues, "ContentAgendaRenderer"_L1},
+    {"ContentAgendaVandaagRenderer"_L1, &ContentAgendaRenderer::setValuesVandaag,
+     "ContentAgendaRenderer"_L1},
     {"TaxiRenderer"_L1, &taxiValues},
     {"BushalteRenderer"_L1, &bushalteValues},
 };
@@ -127,13 +130,13 @@ RowRenderer RowRenderer::named(const QString &name)
         const QStringView stem = QStringView(name).mid(prefix.size());
         for (const Family &family : families) {
             if (stem == family.stem)
-                return {name, prefix + "ContentRenderer"_L1, family.setValues};
+                return {name, prefix + family.layout, family.setValues};
         }
     }
     throw framework::WiringError("No such row class", name.toStdString());
 }
 
-RowValues ContentRenderer::setValues(const ContentVO &record)
+RowValues ContentRenderer::setValues(const ContentVO &record, const QDateTime &)
 {
     return {
         .titel = Text::trim(record.titel),
@@ -146,6 +149,7 @@ RowValues ContentRenderer::setValues(const ContentVO &record)
         .afstand = u""_s,
         .afstandInfo = u""_s,
         .thumbnail = record.afbeelding_hoofd_thumbnail,
+        .marked = u""_s,
     };
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QUrl>
 
@@ -25,7 +26,13 @@ struct RowValues
     QString afstand;
     QString afstandInfo;
     QByteArray thumbnail;
+    /// The marked background that the row's style takes in place of its own: "Green", "Red",
+    /// "Orange", or "" for none.
+    QString marked;
 };
+
+/// What a row class fills its fields from: the record, and the device clock for rules of time.
+using SetValues = RowValues (*)(const ContentVO &record, const QDateTime &now);
 
 /// A row class of the lists: the layout that draws it and what it shows of a record.
 struct RowRenderer
@@ -33,7 +40,7 @@ struct RowRenderer
     QString name;
     /// The class name of the QML file that lays the row out.
     QString layout;
-    RowValues (*setValues)(const ContentVO &record) = nullptr;
+    SetValues setValues = nullptr;
 
     /// The row class of that name. An unknown name is a wiring fault, and throws.
     static RowRenderer named(const QString &name);
@@ -42,14 +49,14 @@ struct RowRenderer
 namespace ContentRenderer {
 
 /// The plain listing row: title, address and the three short texts; no category or distance.
-RowValues setValues(const ContentVO &record);
+RowValues setValues(const ContentVO &record, const QDateTime &now = {});
 
 /// Rows that put a listing's current offer first; the address line differs by kind. A record
 /// without an offer gets the plain row.
-RowValues aanbiedingEtenEnDrinkenValues(const ContentVO &record);
-RowValues aanbiedingValues(const ContentVO &record);
+RowValues aanbiedingEtenEnDrinkenValues(const ContentVO &record, const QDateTime &now = {});
+RowValues aanbiedingValues(const ContentVO &record, const QDateTime &now = {});
 /// A row that puts a valid last-minute deal first, in the attention colour.
-RowValues lastMinuteValues(const ContentVO &record);
+RowValues lastMinuteValues(const ContentVO &record, const QDateTime &now = {});
 
 } // namespace ContentRenderer
 

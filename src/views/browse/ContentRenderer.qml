@@ -18,9 +18,15 @@ Item {
     required property string afstandInfo
     required property var thumbnail
     required property bool selected
+    required property string marked
 
     property string deviceClass: "Phone"
     property string styleClass: "ContentRenderer"
+    // The styles of the lines that a row family sets apart.
+    property string categorieStyle: "RowCategorie"
+    property string omschrijvingStyle: "RowOmschrijving"
+    property string afstandStyle: "RowAfstand"
+    property string afstandInfoStyle: "RowAfstandInfo"
     property int thumbnailWidth: 155
     property int thumbnailHeight: 120
     property int continueWidth: 25
@@ -28,7 +34,7 @@ Item {
     // From the row's right edge to the continue arrow's left edge.
     property int continueOffset: 25
 
-    readonly property var rowStyle: Theme.rowStyle(styleClass, deviceClass, selected)
+    readonly property var rowStyle: Theme.rowStyle(styleClass, deviceClass, selected, marked)
     readonly property real textX: rowStyle.paddingLeft + imageHolder.width + rowStyle.horizontalGap
     readonly property real textWidth: Math.max(0, imageContinueHolder.x - rowStyle.horizontalGap - textX)
     readonly property real y3: omschrijving3Field.y + omschrijving3Field.height
@@ -81,7 +87,7 @@ Item {
         x: row.textX
         y: titelField.y + titelField.height
         width: row.textWidth
-        styleName: "RowCategorie" + row.deviceClass
+        styleName: row.categorieStyle + row.deviceClass
         text: row.categorie
     }
 
@@ -103,7 +109,7 @@ Item {
         x: row.textX
         y: adresField.y + adresField.height
         width: row.textWidth
-        styleName: (row.omschrijving1Style || "RowOmschrijving") + row.deviceClass
+        styleName: (row.omschrijving1Style || row.omschrijvingStyle) + row.deviceClass
         text: row.omschrijving1
     }
 
@@ -114,7 +120,7 @@ Item {
         x: row.textX
         y: omschrijving1Field.y + omschrijving1Field.height
         width: row.textWidth
-        styleName: "RowOmschrijving" + row.deviceClass
+        styleName: row.omschrijvingStyle + row.deviceClass
         text: row.omschrijving2
     }
 
@@ -125,7 +131,7 @@ Item {
         x: row.textX
         y: omschrijving2Field.y + omschrijving2Field.height
         width: row.textWidth
-        styleName: "RowOmschrijving" + row.deviceClass
+        styleName: row.omschrijvingStyle + row.deviceClass
         text: row.omschrijving3
     }
 
@@ -136,7 +142,7 @@ Item {
         x: row.textX
         y: row.y3
         width: row.textWidth
-        styleName: "RowAfstandInfo" + row.deviceClass
+        styleName: row.afstandInfoStyle + row.deviceClass
         text: row.afstandInfo
     }
 
@@ -148,7 +154,7 @@ Item {
         y: Math.max(row.y3, imageHolder.y + imageHolder.height)
         width: Math.min(implicitWidth, row.width - row.textX - Theme.du(20))
         horizontalAlignment: Text.AlignRight
-        styleName: "RowAfstand" + row.deviceClass
+        styleName: row.afstandStyle + row.deviceClass
         text: row.afstand
     }
 

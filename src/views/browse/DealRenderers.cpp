@@ -49,17 +49,17 @@ RowValues offerValues(const ContentVO &record, bool offerTitleAsAddress)
 
 } // namespace
 
-RowValues aanbiedingEtenEnDrinkenValues(const ContentVO &record)
+RowValues aanbiedingEtenEnDrinkenValues(const ContentVO &record, const QDateTime &)
 {
     return offerValues(record, true);
 }
 
-RowValues aanbiedingValues(const ContentVO &record)
+RowValues aanbiedingValues(const ContentVO &record, const QDateTime &)
 {
     return offerValues(record, false);
 }
 
-RowValues lastMinuteValues(const ContentVO &record)
+RowValues lastMinuteValues(const ContentVO &record, const QDateTime &)
 {
     RowValues values = setValues(record);
     const auto *deal = dynamic_cast<const ContentOvernachtenVO *>(&record);

@@ -1,11 +1,15 @@
 #include "views/browse/KindDetailMediators.h"
 
 #include "models/ApplicationModel.h"
+#include "models/agenda/ContentAgendaCollection.h"
 #include "models/content/KindCollections.h"
 #include "models/reference/CategorieCollections.h"
 #include "models/shell/GeolocationManager.h"
+#include "views/agenda/PopupAgendaTijdenMediator.h"
+#include "views/agenda/PopupOnlineBoekenAgendaMediator.h"
 #include "views/contact/BookingPopups.h"
 #include "views/contact/DealPopups.h"
+#include "vo/agenda/ContentAgendaVO.h"
 
 using namespace Qt::StringLiterals;
 
@@ -20,10 +24,13 @@ const ContentDetailMediator::Kind winkelen{[](ApplicationModel &m) -> ContentCol
 const ContentDetailMediator::Kind activiteiten{[](ApplicationModel &m) -> ContentCollection & { return m.contentActiviteitenCollection; }, false, false};
 const ContentDetailMediator::Kind hulpdiensten{[](ApplicationModel &m) -> ContentCollection & { return m.contentHulpdienstenCollection; }};
 const ContentDetailMediator::Kind overVorla{[](ApplicationModel &m) -> ContentCollection & { return m.contentOverVorlaCollection; }, false, true, false, true};
+const ContentDetailMediator::Kind agenda{[](ApplicationModel &m) -> ContentCollection & { return m.contentAgendaCollection; }};
 // clang-format on
 } // namespace detail_kinds
 
 namespace {
+
+const auto BUTTON_TIJDEN_EN_KOSTEN = u"_btnTijdenEnKosten"_s;
 
 /// An active offer that has not ended.
 template<typename R>
@@ -85,6 +92,37 @@ void ContentWinkelenDetailMediator::addSpecificButtons()
 {
     addAanbieding<ContentWinkelenVO>(content().get(), now(), true,
                                      [this](const auto &button) { addButton(button); });
+}
+
+void ContentAgendaDetailMediator::addSpecificButtons()
+{
+    const auto *record = dynamic_cast<const ContentAgendaVO *>(content().get());
+    if (!record || record->showHtmlDirectly())
+        return;
+    addButton({BUTTON_TIJDEN_EN_KOSTEN, u"Tijden & Kosten"_s});
+    if (record->heeftBoekingsInfo())
+        addButton({u"_btnOnlineBoeken"_s, u"Boeken"_s, true, !record->url_boekingsinfo.isEmpty()});
+}
+
+void ContentAgendaDetailMediator::kindButtonClicked(const QString &name)
+{
+    if (name == BUTTON_TIJDEN_EN_KOSTEN)
+        popup<PopupAgendaTijdenMediator>().open();
+    else if (name == "_btnOnlineBoeken"_L1)
+        openListingPopup<PopupOnlineBoekenAgendaMediator>();
+}
+
+void ContentAgendaDetailMediator::showStageWebViewGoogleMap()
+{
+    const auto *record = dynamic_cast<const ContentAgendaVO *>(content().get());
+    if (!record || !record->geolokatieIncluded()) {
+        ContentDetailMediator::showStageWebViewGoogleMap();
+        return;
+    }
+    setMapButtonAfterMapIsLoaded();
+    showWeb(m_model.geolocationManager.mapsServiceUrl(record->geolokatie_latitude,
+                                                      record->geolokatie_longitude),
+            {}, 25, u"map"_s);
 }
 
 void ContentOverVorlaDetailMediator::showStageWebViewGoogleMap()

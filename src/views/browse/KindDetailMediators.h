@@ -18,7 +18,7 @@ public:
 
 namespace detail_kinds {
 extern const ContentDetailMediator::Kind overnachten, etenEnDrinken, bedrijven, winkelen,
-    activiteiten, hulpdiensten, overVorla;
+    activiteiten, hulpdiensten, overVorla, agenda;
 } // namespace detail_kinds
 
 /// "Last Minute" and "Boeken".
@@ -74,6 +74,19 @@ public:
     using PlainDetailMediator::PlainDetailMediator;
 
 protected:
+    void showStageWebViewGoogleMap() override;
+};
+
+/// "Tijden & Kosten" and "Boeken"; booking stays in the bar under a map or a file.
+class ContentAgendaDetailMediator final : public PlainDetailMediator<detail_kinds::agenda>
+{
+public:
+    using PlainDetailMediator::PlainDetailMediator;
+
+protected:
+    void addSpecificButtons() override;
+    void kindButtonClicked(const QString &name) override;
+    /// At the happening's own point when it has one, else at its address.
     void showStageWebViewGoogleMap() override;
 };
 

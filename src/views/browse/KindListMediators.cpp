@@ -1,10 +1,13 @@
 #include "views/browse/KindListMediators.h"
 
 #include "models/ApplicationModel.h"
+#include "models/agenda/ContentAgendaCollection.h"
 #include "models/content/KindCollections.h"
+#include "models/filter/FilterManager.h"
 #include "models/filter/KindFilters.h"
 #include "models/search/ContentSearchCollection.h"
 #include "views/filter/ContentFilterMediator.h"
+#include "vo/filter/PeriodeVO.h"
 #include "vo/reference/CategorieVO.h"
 
 namespace kelvaro::lists {
@@ -68,6 +71,26 @@ SpecialRows vervoer(ContentFilter *filter)
     if (code == IndelingVO::CODE_TAXI)
         return {.rows = true, .hideButtonFilter = true, .indeling_code = code, .dials = true};
     return {};
+}
+
+/// Today's list, whose rows show how far each happening has run.
+bool isVandaag(const ContentAgendaFilter &filter)
+{
+    const auto &periode = filter.periode();
+    return periode && periode->benaming == ContentAgendaFilter::PERIODE_VANDAAG;
+}
+
+SpecialRows vandaag(ContentFilter *filter)
+{
+    const auto *own = dynamic_cast<ContentAgendaFilter *>(filter);
+    return {.rows = own && isVandaag(*own)};
+}
+
+/// By day and start; on today's list what has run 30 % goes first.
+void sortOnDateTime(ContentCollection &collection, const FilterManager &filters)
+{
+    static_cast<ContentAgendaCollection &>(collection)
+        .sortOnDateTimeCollection(isVandaag(filters.contentAgendaFilter));
 }
 
 } // namespace
@@ -197,6 +220,22 @@ const ListKind zoekResultaten{
     None,
     &kindOf,
     &filterPopupOf<ContentZoekResultatenFilterMediator>,
+};
+
+const ListKind agenda{
+    C::HOOFDCATEGORIE_CONTENT_AGENDA,
+    VIEW_AGENDA,
+    VIEW_DETAIL_CONTENT_AGENDA,
+    DATA_CONTENT_AGENDA,
+    [](ApplicationModel &m) -> ContentCollection & { return m.contentAgendaCollection; },
+    &isRecordOf<ContentAgendaVO>,
+    &vandaag,
+    nullptr,
+    GeenAgendaVermeldingen,
+    nullptr,
+    nullptr,
+    &sortOnDateTime,
+    true,
 };
 
 } // namespace kelvaro::lists

@@ -25,6 +25,7 @@ extern const ListKind hulpdiensten;
 extern const ListKind overVorla;
 /// The results of a search over every kind.
 extern const ListKind zoekResultaten;
+extern const ListKind agenda;
 } // namespace lists
 
 using ContentOvernachtenListMediator = KindListMediator<lists::overnachten>;
@@ -35,5 +36,6 @@ using ContentActiviteitenListMediator = KindListMediator<lists::activiteiten>;
 using ContentHulpdienstenListMediator = KindListMediator<lists::hulpdiensten>;
 using ContentOverVorlaListMediator = KindListMediator<lists::overVorla>;
 using ContentZoekResultatenListMediator = KindListMediator<lists::zoekResultaten>;
+using ContentAgendaListMediator = KindListMediator<lists::agenda>;
 
 } // namespace kelvaro

@@ -21,6 +21,7 @@ QtObject {
     readonly property color danger: "#B3261E"
     readonly property color success: "#2B7034"
     readonly property color scrim: "#9912355B"
+    readonly property color agendaRed: "#DD0000"
 
     readonly property string fontFamily: "Inter"
     readonly property string iconFamily: "Material Icons"
@@ -94,6 +95,10 @@ QtObject {
         "LastMinute": { size: [12, 14, 19], weight: Font.Bold, color: "#FF0000" },
 
         // Agenda and special events
+        "RowAgendaDatum": { size: [10, 11, 17], weight: Font.Bold, color: agendaRed },
+        "RowAgendaOmschrijving": { size: [10, 12, 20], color: "#444444" },
+        "RowAgendaAfstand": { size: [13, 11, 17], weight: Font.Bold, color: agendaRed },
+        "RowAgendaRoute": { size: [10, 12, 15], color: "#004080" },
 
         // Bus
 
@@ -117,6 +122,14 @@ QtObject {
             paddingTop: [14, 20, 28], paddingLeft: [14, 20, 28], paddingRight: [14, 20, 28],
             paddingBottom: [14, 20, 28], horizontalGap: [18, 24, 32],
             background: card, backgroundSelected: mist, separator: dune
+        },
+        // Today's rows say by their tint whether a happening is still to start, under way or over.
+        "ContentAgendaRenderer": {
+            paddingTop: [14, 20, 28], paddingLeft: [14, 20, 28], paddingRight: [14, 20, 28],
+            paddingBottom: [14, 20, 28], horizontalGap: [18, 24, 32],
+            background: card, backgroundSelected: mist, separator: dune,
+            backgroundMarkedGreen: "#EAF6EA", backgroundMarkedRed: "#FCEDEC",
+            backgroundMarkedOrange: "#FDF1DE"
         }
     })
 
@@ -126,8 +139,9 @@ QtObject {
     }
 
     // A row class's style for a device class, in logical pixels. A class that the table lacks
-    // gives no paddings and a plain white row.
-    function rowStyle(styleClass: string, deviceClass: string, selected: bool): var {
+    // gives no paddings and a plain white row. A marked row takes its class's marked background
+    // unless it is selected.
+    function rowStyle(styleClass: string, deviceClass: string, selected: bool, marked: string): var {
         const given = theme.rowStyles[styleClass] ?? {}
         const index = Math.max(0, ["Phone", "PhoneHiRes", "Tablet"].indexOf(deviceClass))
         const measure = name => du((given[name] ?? [0, 0, 0])[index])
@@ -137,7 +151,8 @@ QtObject {
             paddingRight: measure("paddingRight"),
             paddingBottom: measure("paddingBottom"),
             horizontalGap: measure("horizontalGap"),
-            background: (selected ? given.backgroundSelected : given.background) ?? card,
+            background: (selected ? given.backgroundSelected
+                                  : given["backgroundMarked" + marked] ?? given.background) ?? card,
             separator: given.separator ?? dune
         }
     }

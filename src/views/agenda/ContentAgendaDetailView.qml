@@ -1,0 +1,5 @@
+import Kelvaro
+
+BaseContentDetailView {
+    hoofdcategorie_code: "AGENDA"
+}

@@ -1,0 +1,4 @@
+import Kelvaro
+
+// Its mediator knows the kind.
+BaseContentListView {}
