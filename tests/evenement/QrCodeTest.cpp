@@ -33,10 +33,11 @@ protected:
     }
 
     QStringList sent() { return called("QrCodeScannedTotalService.addData"); }
+    /// By code: calls that overlap are answered in any order.
     QString localRows()
     {
-        return query("SELECT group_concat(qr_code || '/' || deelnemer_id || '/' || geo_lat, ' ') "
-                     "FROM qr_code_scanned")
+        return query("SELECT group_concat(row, ' ') FROM (SELECT qr_code || '/' || deelnemer_id "
+                     "|| '/' || geo_lat AS row FROM qr_code_scanned ORDER BY qr_code)")
             .toString();
     }
 
@@ -82,8 +83,8 @@ TEST_F(QrCodeTest, AScanGoesToTheServerAndOtherwiseStaysOnTheDevice)
     settle();
     server.misbehave("QrCodeScannedTotalService.addData", demo::Misbehaviour::Fault);
     record("CULINAIR-KORENSCHOOF", 1601);
-    EXPECT_EQ(localRows(), "CULINAIR-KWELDER/1203/0 CULINAIR-PAAL8/1207/0 "
-                           "CULINAIR-KORENSCHOOF/1601/0");
+    EXPECT_EQ(localRows(), "CULINAIR-KORENSCHOOF/1601/0 CULINAIR-KWELDER/1203/0 "
+                           "CULINAIR-PAAL8/1207/0");
 
     // Without a connection nothing is sent, now or later; the same code twice is two rows.
     server.heal();
