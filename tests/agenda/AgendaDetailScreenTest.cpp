@@ -39,17 +39,7 @@ TEST_F(AgendaDetailScreenTest, ATappedHappeningShowsItsTimesAndPrices)
 TEST_F(AgendaDetailScreenTest, BookingShowsOnlyWithBookingData)
 {
     openAgenda("Vandaag");
-    const auto open = [&](const QString &titel) {
-        goTo(Section::VIEW_AGENDA);
-        for (const auto &row : agenda().rows()) {
-            if (row->titel == titel) {
-                agenda().setHuidige(row);
-                model().huidigeGeselecteerdeContent = row;
-            }
-        }
-        goTo(Section::VIEW_DETAIL_CONTENT_AGENDA);
-    };
-    open("Wadexcursie voor gezinnen");
+    openDetail("Wadexcursie voor gezinnen");
     ASSERT_TRUE(shows("_btnOnlineBoeken"));
     EXPECT_EQ(text("_btnOnlineBoeken"), "Boeken");
     EXPECT_TRUE(find("_btnOnlineBoeken")->isEnabled());
@@ -59,14 +49,14 @@ TEST_F(AgendaDetailScreenTest, BookingShowsOnlyWithBookingData)
     settle();
     EXPECT_FALSE(shows("PopupOnlineBoekenView"));
     // Only an e-mail address to book by.
-    open("Vroege vogels");
+    openDetail("Vroege vogels");
     ASSERT_TRUE(shows("_btnOnlineBoeken"));
     EXPECT_FALSE(find("_btnOnlineBoeken")->isEnabled());
-    open("Streekmarkt op de Brink");
+    openDetail("Streekmarkt op de Brink");
     EXPECT_FALSE(shows("_btnOnlineBoeken"));
     EXPECT_TRUE(shows("_btnTijdenEnKosten"));
     // The island's news shows its fragment at once, without the happening's buttons.
-    open("Eilandnieuws");
+    openDetail("Eilandnieuws");
     EXPECT_FALSE(shows("_btnTijdenEnKosten"));
 }
 
@@ -75,18 +65,7 @@ TEST_F(AgendaDetailScreenTest, TheMapGoesToTheHappeningsOwnPoint)
     island->change("content_agenda", 3002,
                    {{"geolokatie_latitude", 53.41}, {"geolokatie_longitude", 5.31}});
     openAgenda("Vandaag");
-    const auto detail = [&](const QString &titel) {
-        goTo(Section::VIEW_AGENDA);
-        for (const auto &row : agenda().rows()) {
-            if (row->titel == titel) {
-                agenda().setHuidige(row);
-                model().huidigeGeselecteerdeContent = row;
-            }
-        }
-        goTo(Section::VIEW_DETAIL_CONTENT_AGENDA);
-        return find(screen())->property("mediator").value<QObject *>();
-    };
-    QObject *mediator = detail("Wadexcursie voor gezinnen");
+    QObject *mediator = openDetail("Wadexcursie voor gezinnen");
     const auto *wad = dynamic_cast<const ContentAgendaVO *>(agenda().huidige().get());
     ASSERT_TRUE(wad && wad->geolokatieIncluded());
     tap("hgroupGeolokatie");
@@ -102,7 +81,7 @@ TEST_F(AgendaDetailScreenTest, TheMapGoesToTheHappeningsOwnPoint)
     EXPECT_TRUE(shows("_btnTijdenEnKosten"));
 
     // Without a point of its own, the map of its address.
-    mediator = detail("Vroege vogels");
+    mediator = openDetail("Vroege vogels");
     tap("hgroupGeolokatie");
     EXPECT_EQ(mediator->property("form"), "map");
     EXPECT_FALSE(mediator->property("webHtml").toString().isEmpty());

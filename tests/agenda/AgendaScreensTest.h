@@ -35,6 +35,21 @@ protected:
         goTo(kelvaro::Section::VIEW_AGENDA);
     }
 
+    /// The detail screen of the agenda's listing with that title, by way of the list; gives the
+    /// screen's mediator.
+    QObject *openDetail(const QString &titel)
+    {
+        goTo(kelvaro::Section::VIEW_AGENDA);
+        for (const auto &row : agenda().rows()) {
+            if (row->titel == titel) {
+                agenda().setHuidige(row);
+                model().huidigeGeselecteerdeContent = row;
+            }
+        }
+        goTo(kelvaro::Section::VIEW_DETAIL_CONTENT_AGENDA);
+        return find(screen())->property("mediator").value<QObject *>();
+    }
+
     /// What the list's model gives its rows under one role, row by row, also off the screen.
     QStringList column(const char *role)
     {
