@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Kelvaro
 
 // Asks, for a moment, to turn the phone: the file reads best on its side.

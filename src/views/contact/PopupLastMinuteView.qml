@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Kelvaro
 
 // An accommodation's last-minute deal: when it is free, for which stays, and from what price.
