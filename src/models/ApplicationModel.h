@@ -59,6 +59,9 @@ class SearchManager;
 class CollageManager;
 
 // Contact
+class PopupManager;
+
+// Contact
 
 // Special events
 class ContentEvenementCollection;
@@ -193,6 +196,7 @@ public:
     CollageManager &collageManager = inject<CollageManager>();
 
     // Contact
+    PopupManager &popupManager = inject<PopupManager>();
 
     // Special events
     static constexpr int EVENEMENT_TEGELS = 3;

@@ -4,12 +4,14 @@
 #include "views/contact/EmptyListPopups.h"
 #include "views/contact/ParticipantPopups.h"
 #include "views/contact/PicturePopups.h"
+#include "views/contact/PopupManager.h"
 #include "views/contact/PopupVoordeelMenuMediator.h"
 
 namespace kelvaro {
 
 void ContextMain::wireContact()
 {
+    m_injector.mapSingleton<PopupManager>();
     mapPopup<PopupContactMediator>("PopupContactView");
     mapPopup<PopupSendMailMediator>("PopupSendMailView");
     mapPopup<PopupAanbiedingMediator>("PopupAanbiedingView");
