@@ -88,6 +88,26 @@ TEST_F(DetailPopupsTest, AMessageGoesOutWithItsEightArgumentsAsTyped)
                             "OVERNACHTEN", "Overnachten", _, _, " Is er plek?\nGroet "));
 }
 
+TEST_F(DetailPopupsTest, AFailedSendTellsOfTheConnectionAndKeepsWhatWasTyped)
+{
+    open("OVERNACHTEN", 1012);
+    tap(screen() + "/btnSendMail");
+    tap("PopupSendMailView/txtEmail");
+    type("gast@example.org");
+    tap("PopupSendMailView/txtMessage");
+    type("Is er plek?");
+    server.misbehave("DeelnemerService.verzendBerichtVanGebruikerVanafApp",
+                     demo::Misbehaviour::HttpError);
+    tap("PopupSendMailView/btnSend");
+    ASSERT_TRUE(support::waitUntil([&] { return shows("PopupAlertComponent"); }));
+    EXPECT_EQ(text("PopupAlertComponent/lblPopup"), ShowAlertEvent::ALERT_NO_CONNECTION);
+
+    tap("PopupAlertComponent/btnClose");
+    tap(screen() + "/btnSendMail");
+    EXPECT_EQ(text("PopupSendMailView/txtEmail"), "gast@example.org");
+    EXPECT_EQ(text("PopupSendMailView/txtMessage"), "Is er plek?");
+}
+
 TEST_F(DetailPopupsTest, BookingHandsOverTelephoneSiteAndMail)
 {
     open("OVERNACHTEN", 1001);

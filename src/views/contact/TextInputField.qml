@@ -28,9 +28,11 @@ ColumnLayout {
 
         bold: true
         text: root.caption
+        // Wrapped, a caption laid out before the popup has its width stays as high as it was.
+        wrapMode: Text.NoWrap
     }
 
-    Basic.TextArea {
+    Basic.TextField {
         id: line
 
         objectName: root.multiline ? "" : root.fieldName
@@ -38,12 +40,10 @@ ColumnLayout {
         font.family: Theme.fontFamily
         font.pixelSize: root.textStyle.pixelSize
         inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
-        verticalAlignment: TextEdit.AlignVCenter
+        verticalAlignment: TextInput.AlignVCenter
         visible: !root.multiline
-        wrapMode: TextEdit.NoWrap
 
         Accessible.name: root.caption
-        Keys.onReturnPressed: event => event.accepted = true
         Layout.fillWidth: true
         Layout.preferredHeight: Theme.duByClass(90, 100, 130)
 
