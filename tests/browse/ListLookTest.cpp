@@ -57,6 +57,14 @@ TEST_P(ListLookTest, EveryListShowsItsRowsWhole)
             EXPECT_LE(rowArea.width(), screenArea.width() + 0.5) << name;
             EXPECT_TRUE(rowArea.contains(thumbnail) && (arrow.isNull() || rowArea.contains(arrow)))
                 << name;
+            // The distance of a stop or a taxi stands beside the title on a tablet, else beside the
+            // first short text.
+            if (code == "TAXI" || code == "BUSDIENST") {
+                const char *line = state.endsWith("Tablet") ? "titelField" : "omschrijving1Field";
+                EXPECT_EQ(area(row->findChild<QQuickItem *>("afstandField")).top(),
+                          area(row->findChild<QQuickItem *>(line)).top())
+                    << name;
+            }
             QList<QRectF> texts;
             for (QQuickItem *field : row->findChildren<QQuickItem *>()) {
                 if (!field->objectName().endsWith("Field") || !field->isVisible())
