@@ -2,8 +2,14 @@
 #include "messages/content/ContentEvents.h"
 #include "messages/search/SearchEvents.h"
 #include "messages/shell/ApplicationEvents.h"
+#include "models/agenda/ContentAgendaCollection.h"
+#include "models/content/KindCollections.h"
 #include "models/filter/FilterManager.h"
+#include "models/filter/KindFilters.h"
 #include "models/search/SearchManager.h"
+#include "views/home/MainMenuMediator.h"
+
+#include <QQuickWindow>
 
 using namespace kelvaro;
 using namespace testing;
@@ -175,6 +181,57 @@ TEST_P(TourTest, EveryScreenAndItsPopupsShowWithoutAWarning)
          },
          "PopupAgendaTijdenView"},
         {"popup-qr", [&] { evenement(), tap("btnScan"); }, "PopupQrScannerView"},
+        {"popup-voordeel",
+         [&] {
+             goTo(VIEW_MAINMENU);
+             qobject_cast<MainMenuMediator *>(
+                 find("MainMenuView")->property("mediator").value<QObject *>())
+                 ->showVoordeelMenu();
+             settle();
+         },
+         "PopupVoordeelMenuView"},
+        {"popup-geen-lastminutes",
+         [&] {
+             model().filterManager.contentOvernachtenFilter.setLastMinute(JA);
+             model().contentOvernachtenCollection.removeAll();
+             model().huidigeHoofdcategorie = "OVERNACHTEN";
+             goTo(VIEW_OVERNACHTEN);
+         },
+         "PopupNoLastMinutesView"},
+        {"popup-geen-agenda",
+         [&] {
+             model().filterManager.contentOvernachtenFilter.setLastMinute(NEE);
+             model().huidigeHoofdcategorie = "AGENDA";
+             model().contentAgendaCollection.removeAll();
+             goTo(VIEW_AGENDA);
+         },
+         "PopupGeenAgendaVermeldingenView"},
+        {"popup-datum",
+         [&] {
+             selection("AGENDA", VIEW_CONTENT_SELECTIE_PERIODE);
+             tapText("Ik kies zelf een periode");
+             tap("selectionDatumVanaf/grpDatum");
+         },
+         "PopupSelectDateView"},
+        {"popup-halte",
+         [&] {
+             goTo(VIEW_MAP_VORLAHOPPER);
+             // Which stops the map shows at first depends on the screen.
+             const QRectF inside({}, window().size());
+             std::function<QQuickItem *(QQuickItem *)> stopIn = [&](QQuickItem *item) {
+                 if (item->objectName().startsWith("halte_") && item->isVisible()
+                     && inside.contains(item->mapToScene(item->boundingRect().center())))
+                     return item;
+                 for (QQuickItem *child : item->childItems()) {
+                     if (QQuickItem *found = stopIn(child))
+                         return found;
+                 }
+                 return static_cast<QQuickItem *>(nullptr);
+             };
+             if (QQuickItem *stop = stopIn(window().contentItem()))
+                 tap(stop);
+         },
+         "PopupBusstopInfoView"},
         {"popup-melding",
          [&] {
              goTo(VIEW_MAINMENU);
@@ -192,9 +249,25 @@ TEST_P(TourTest, EveryScreenAndItsPopupsShowWithoutAWarning)
         {"popup-niets-gevonden",
          [&] { dispatch(ShowNietsGevondenEvent{.alle_hoofdcategorieen = true}), settle(); },
          "PopupGeenZoekResultatenView"},
+        {"popup-fout",
+         [&] {
+             tap("PopupGeenZoekResultatenView/btnClose");
+             dispatch(ApplicationExceptionEvent{"ContentService-9: de schijf is vol"});
+             settle();
+         },
+         "PopupExceptionComponent"},
     };
     for (const Stop &stop : popups)
         visit(stop);
+    // Only a phone held upright is asked to turn for a file.
+    if (QString(GetParam()) == "portraitPhone" || QString(GetParam()) == "portraitPhoneHiRes")
+        visit({"popup-draai",
+               [&] {
+                   tap("PopupExceptionComponent/btnClose");
+                   open("OVERNACHTEN", 1001);
+                   tap(screen() + "/btnGekoppeldBestand");
+               },
+               "PopupLandscapeView"});
 }
 
 } // namespace
