@@ -41,6 +41,7 @@ void ContextMain::wireContent()
     m_commands.mapEvent<ContentGetAllEvent, ContentGetAllCommand>();
     m_commands.mapEvent<ContentSpecifiekGetBySearchArgumentEvent,
                         ContentSpecifiekGetBySearchArgumentCommand>();
+    m_commands.mapEvent<ContentGetBySearchArgumentEvent, ContentGetBySearchArgumentCommand>();
     m_commands.mapSignal<ContentSpecifiekGetAllFromServerSignal,
                          ContentSpecifiekGetAllFromServerCommand>();
     m_commands.mapEvent<PictureGetEvent, PictureGetCommand>();

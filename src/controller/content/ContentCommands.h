@@ -31,8 +31,10 @@ public:
     void execute(const Request &request)
     {
         setService(std::invoke(code, request));
-        if (service)
-            (service->*operation)(std::invoke(members, request)...);
+        if constexpr (operation != nullptr) {
+            if (service)
+                (service->*operation)(std::invoke(members, request)...);
+        }
     }
 };
 
@@ -74,6 +76,9 @@ using ContentSpecifiekGetBySearchArgumentCommand =
     ContentRequestCommand<&IContentService::localSpecifiekGetBySearchArgument,
                           &ContentSpecifiekGetBySearchArgumentEvent::hoofdcategorie_code,
                           &ContentSpecifiekGetBySearchArgumentEvent::argument>;
+/// Nothing sends its event; it chooses a service and calls nothing.
+using ContentGetBySearchArgumentCommand =
+    ContentRequestCommand<nullptr, &ContentGetBySearchArgumentEvent::hoofdcategorie_code>;
 /// Nothing sends its signal; it chooses a service and calls nothing.
 using ContentSpecifiekGetAllFromServerCommand = ContentSignalCommand<nullptr>;
 

@@ -70,6 +70,13 @@ struct ContentSpecifiekGetBySearchArgumentEvent
     QString argument;
 };
 
+/// A search over one main category as a whole. Nothing sends it.
+struct ContentGetBySearchArgumentEvent
+{
+    QString hoofdcategorie_code;
+    QString argument;
+};
+
 /// The listing that a special-event slide asked for by id.
 struct ContentEvenementCollectedEvent
 {
