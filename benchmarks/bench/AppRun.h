@@ -45,6 +45,8 @@ public:
     void type(const QString &text);
     void press(Qt::Key key);
 
+    /// Until no screen slides.
+    void waitForSlide();
     /// Lets the app's own waits pass, and the events that they set off.
     void advance(std::chrono::milliseconds time);
     /// Until the current screen is `viewClass` and a frame has shown it; false if it never is.
@@ -53,8 +55,6 @@ public:
     support::ManualClock clock{QDateTime::currentDateTime()};
 
 private:
-    void waitForSlide();
-
     platform::SimulatedDevice m_device;
     platform::SimulatedPositionSensor m_sensor{clock, std::nullopt};
     NoLinks m_links;

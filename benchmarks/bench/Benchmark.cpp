@@ -163,8 +163,12 @@ int runBenchmark(int listings)
     report.add({u"longest UI stall in the first fill"_s, Report::ms(fillStall), u"-"_s,
                 u"< 50 ms"_s, fillStall < 50});
     const double flingStall = use.number(u"fling_stall_ms"_s);
-    report.add({u"longest UI stall flinging the list"_s, Report::ms(flingStall),
-                Report::ms(FrameMs), u"< 16 ms"_s, flingStall < 16});
+    // A list that did not move proves nothing.
+    const bool flung = use.number(u"fling_distance"_s) > 0;
+    report.add(
+        {u"longest UI stall flinging the list (%1 frames)"_s.arg(use.value(u"fling_frames"_s)),
+         flung ? Report::ms(flingStall) : u"not flung"_s, Report::ms(FrameMs), u"< 16 ms"_s,
+         flung && flingStall < 16});
     report.add({u"memory at the main menu"_s, Report::mb(menuMemory), Report::mb(windowMemory),
                 times(2, u"empty window"_s), menuMemory <= 2 * windowMemory});
     report.add({u"growth over 500 navigations"_s, u"%1 %"_s.arg(growth, 0, 'f', 1),

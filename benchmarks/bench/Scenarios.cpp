@@ -112,6 +112,7 @@ void openAccommodation(AppRun &app, const QString &databaseFile)
 
 void fling(AppRun &app)
 {
+    app.waitForSlide();
     QQuickItem *list = listOf(app);
     const qreal from = list->property("contentY").toReal();
     const int frames = app.frames().count();
@@ -195,6 +196,7 @@ void use(AppRun &app, const QString &databaseFile)
             app.bus().dispatch(kelvaro::ApplicationStartEvent{true});
         waitUntil([&] { return initialised > 0; });
         sayMs(u"refresh_%1_ms"_s.arg(run), refresh);
+
         mark(u"refreshed"_s);
     }
 
