@@ -9,6 +9,9 @@ namespace bench {
 /// An empty Qt Quick window of that size: "frame" at its first frame, then its memory.
 int runEmptyWindow(int width, int height);
 
+/// One frame of a display that shows 60 a second.
+inline constexpr double FrameMs = 1000.0 / 60;
+
 /// How often the use scenario refreshes, each time between a "mark refresh" and "mark refreshed".
 inline constexpr int Refreshes = 3;
 

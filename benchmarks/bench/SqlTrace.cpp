@@ -40,7 +40,6 @@ int traceConnection(sqlite3 *connection, const char **, const sqlite3_api_routin
 void SqlTrace::install()
 {
     // SQLite's way to reach connections that another library opens.
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
     sqlite3_auto_extension(reinterpret_cast<void (*)()>(traceConnection));
 }
 
