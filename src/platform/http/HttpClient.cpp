@@ -14,6 +14,9 @@ using Kind = HttpFault::Kind;
 constexpr qsizetype maxBodySize = 512 << 20;
 // What a reply holds before the UI thread takes it: each take copies at most this much.
 constexpr qint64 readSlice = 1 << 20;
+// Room reserved ahead on the server's word. Past this a body grows as it comes, so that a false
+// length cannot claim more memory than the answer brings.
+constexpr qint64 maxReserved = 128 << 20;
 
 HttpFault makeFault(Kind kind, const QString &detail, int status = 0)
 {
@@ -111,8 +114,8 @@ void HttpClient::onProgress(quint64 id)
     // and again, each time on the UI thread.
     const qint64 announced =
         transfer.reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-    if (transfer.body.capacity() < announced && announced <= maxBodySize)
-        transfer.body.reserve(announced);
+    if (transfer.body.capacity() < announced)
+        transfer.body.reserve(std::min(announced, maxReserved));
     takeAvailable(transfer);
     if (transfer.body.size() > maxBodySize)
         fail(id, makeFault(Kind::CutOff, u"The answer is too large"_s));
