@@ -29,13 +29,14 @@ void progress(const QString &step)
               << qPrintable(step) << std::endl;
 }
 
-/// The compiled-in settings, with every address of the demo server pointing at this one.
+/// The demo's settings, with every address pointing at this server. They name every address, so
+/// none of those compiled in stays.
 QString writeSettings(const QTemporaryDir &work, const demo::DemoServer &server)
 {
-    QFile compiled(u":/app/settings.ini"_s);
-    if (!compiled.open(QIODevice::ReadOnly))
-        throw std::runtime_error("The compiled-in settings are missing");
-    QString text = QString::fromUtf8(compiled.readAll());
+    QFile demo(u":/bench/demo.ini"_s);
+    if (!demo.open(QIODevice::ReadOnly))
+        throw std::runtime_error("The demo's settings are missing");
+    QString text = QString::fromUtf8(demo.readAll());
     text.replace(u"http://127.0.0.1:8480"_s, server.url().toString(QUrl::StripTrailingSlash));
     const QString path = work.filePath(u"settings.ini"_s);
     QFile file(path);
@@ -48,6 +49,14 @@ QString folder(const QTemporaryDir &work, const QString &name)
 {
     QDir().mkpath(work.filePath(name));
     return work.filePath(name);
+}
+
+QString join(const QList<double> &values)
+{
+    QStringList texts;
+    for (const double value : values)
+        texts.append(QString::number(value, 'f', 1));
+    return texts.join(u", ");
 }
 
 QList<Child> repeat(const QStringList &arguments)
@@ -111,6 +120,8 @@ Runs measure(int listings)
         runs.refreshes.append(runs.use.number(u"refresh_%1_ms"_s.arg(run)));
         runs.roundTrips.append(downloadAgain(server, refreshCalls[run]).ms);
     }
+    progress(u"refreshes %1 ms, their round trips %2 ms"_s.arg(join(runs.refreshes),
+                                                               join(runs.roundTrips)));
     return runs;
 }
 
