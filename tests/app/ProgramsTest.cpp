@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSqlDatabase>
@@ -8,10 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 using namespace std::chrono_literals;
 
+/// The real kelvaro against the real kelvaro-demo-server.
 class ProgramsTest : public testing::Test
 {
 protected:
@@ -23,8 +27,21 @@ protected:
         }
     }
 
+    void startServer()
+    {
+        server.start(PROGRAMS_DIR "/kelvaro-demo-server", {"--port", "0"});
+        ASSERT_TRUE(server.waitForReadyRead(10000)) << "The server does not start";
+        const QString greeting = QString::fromUtf8(server.readLine()).trimmed();
+        ASSERT_TRUE(greeting.startsWith("Listening on ")) << greeting.toStdString();
+        base = greeting.mid(13);
+        base.chop(1);
+        // One line a request.
+        QObject::connect(&server, &QProcess::readyReadStandardOutput,
+                         [this] { log += server.readAllStandardOutput(); });
+    }
+
     /// The compiled-in settings, with every address moved to the server's port.
-    QString writeSettings(const QString &base)
+    QString writeSettings()
     {
         QFile given(SETTINGS_FILE);
         EXPECT_TRUE(given.open(QIODevice::ReadOnly));
@@ -37,52 +54,115 @@ protected:
         return path;
     }
 
+    void startApp(const QString &folder)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("QT_QUICK_BACKEND", "software");
+        app.setProcessEnvironment(environment);
+        app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        app.start(PROGRAMS_DIR "/kelvaro",
+                  {"--config", writeSettings(), "--data-dir", folder, "--network", "wifi"});
+    }
+
+    void stopApp()
+    {
+        app.kill();
+        app.waitForFinished();
+    }
+
+    int requests() const { return int(log.count('\n')); }
+
+    /// Runs until the main menu has shown and the server has had nothing to do for a while.
+    void runToRest()
+    {
+        const qsizetype from = log.size();
+        // The main menu says that the app has started, as soon as it shows.
+        ASSERT_TRUE(support::waitUntil([&] { return log.indexOf("APP_STARTED", from) >= 0; }, 60s))
+            << log.mid(from).toStdString();
+        for (int seen = -1; seen != requests();) {
+            seen = requests();
+            (void)support::waitUntil([&] { return requests() != seen; }, 1s);
+        }
+        stopApp();
+    }
+
+    /// Rows per table of the database in that folder, after SQLite has checked the whole file.
+    QMap<QString, int> tablesIn(const QString &folder)
+    {
+        QMap<QString, int> counts;
+        {
+            auto database = QSqlDatabase::addDatabase("QSQLITE", "programs");
+            database.setDatabaseName(QDir(folder).filePath("VorlaApp220.db"));
+            EXPECT_TRUE(database.open());
+            QSqlQuery query(database);
+            EXPECT_TRUE(query.exec("PRAGMA integrity_check"));
+            EXPECT_TRUE(query.next());
+            EXPECT_EQ(query.value(0).toString(), "ok");
+            QStringList tables;
+            EXPECT_TRUE(query.exec("SELECT name FROM sqlite_master WHERE type = 'table'"));
+            while (query.next())
+                tables.append(query.value(0).toString());
+            for (const QString &table : tables) {
+                EXPECT_TRUE(query.exec("SELECT count(*) FROM " + table));
+                EXPECT_TRUE(query.next());
+                counts.insert(table, query.value(0).toInt());
+            }
+        }
+        QSqlDatabase::removeDatabase("programs");
+        return counts;
+    }
+
     QTemporaryDir data;
     QProcess server;
     QProcess app;
+    QString base;
     QByteArray log;
 };
 
 TEST_F(ProgramsTest, TheAppFillsItsDatabaseFromTheServerAndReachesTheMainMenu)
 {
-    server.start(PROGRAMS_DIR "/kelvaro-demo-server", {"--port", "0"});
-    ASSERT_TRUE(server.waitForReadyRead(10000)) << "The server does not start";
-    const QString greeting = QString::fromUtf8(server.readLine()).trimmed();
-    ASSERT_TRUE(greeting.startsWith("Listening on ")) << greeting.toStdString();
-    QString base = greeting.mid(13);
-    base.chop(1);
-    QObject::connect(&server, &QProcess::readyReadStandardOutput,
-                     [this] { log += server.readAllStandardOutput(); });
+    startServer();
+    startApp(data.path());
+    runToRest();
+    const auto tables = tablesIn(data.path());
+    EXPECT_GT(tables.value("content"), 100);
+    EXPECT_GT(tables.value("content_agenda"), 10);
+    EXPECT_EQ(tables.value("setting"), 1);
+}
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    environment.insert("QT_QUICK_BACKEND", "software");
-    app.setProcessEnvironment(environment);
-    app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    app.start(PROGRAMS_DIR "/kelvaro",
-              {"--config", writeSettings(base), "--data-dir", data.path(), "--network", "wifi"});
+TEST_F(ProgramsTest, KilledDuringAFillOrARefreshTheNextStartEndsWithTheWholeCatalogue)
+{
+    startServer();
+    const QString reference = data.filePath("reference");
+    startApp(reference);
+    runToRest();
+    const int fill = requests();
+    const auto whole = tablesIn(reference);
 
-    // The main menu says that the app has started, as soon as it shows.
-    EXPECT_TRUE(support::waitUntil(
-        [this] { return log.contains("saveAnalyticsInfo") && log.contains("APP_STARTED"); }, 60s))
-        << log.toStdString();
-    app.kill();
-    app.waitForFinished();
+    std::mt19937 random(20261229);
+    for (const bool refresh : {false, true}) {
+        SCOPED_TRACE(refresh ? "refresh" : "first fill");
+        const QString folder = data.filePath(refresh ? "refresh" : "fill");
+        QDir(folder).removeRecursively();
+        if (refresh) {
+            startApp(folder);
+            runToRest();
+        }
+        // Somewhere among the requests of a whole fill.
+        const int moment = requests() + std::uniform_int_distribution(2, fill)(random);
+        startApp(folder);
+        (void)support::waitUntil([&] { return requests() >= moment; }, 60s);
+        stopApp();
+        if (QFile::exists(QDir(folder).filePath("VorlaApp220.db")))
+            tablesIn(folder);
 
-    auto database = QSqlDatabase::addDatabase("QSQLITE", "programs");
-    database.setDatabaseName(data.filePath("VorlaApp220.db"));
-    ASSERT_TRUE(database.open());
-    {
-        QSqlQuery query(database);
-        ASSERT_TRUE(query.exec("SELECT (SELECT count(*) FROM content), "
-                               "(SELECT tijdstip_laatste_update FROM setting)"));
-        ASSERT_TRUE(query.next());
-        EXPECT_GT(query.value(0).toInt(), 100);
-        EXPECT_FALSE(query.value(1).toString().isEmpty());
+        startApp(folder);
+        runToRest();
+        const auto after = tablesIn(folder);
+        for (const auto &[table, rows] : whole.asKeyValueRange())
+            EXPECT_EQ(after.value(table), rows) << table.toStdString();
     }
-    database.close();
-    database = {};
-    QSqlDatabase::removeDatabase("programs");
 }
 
 } // namespace

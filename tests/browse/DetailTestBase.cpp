@@ -22,10 +22,9 @@ Section DetailTest::sectionOf(const QString &code)
 
 void DetailTest::open(const QString &code, quint32 contentId)
 {
-    if (!m_launched) {
+    if (!launched()) {
         launch();
         goTo(Section::VIEW_MAINMENU);
-        m_launched = true;
     }
     ContentCollection &collection = ContentFixture::collectionOf(model(), code);
     model().filterManager.filterCollection(code);

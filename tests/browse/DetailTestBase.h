@@ -18,9 +18,6 @@ protected:
     QStringList footer();
     /// The mediator's value of that name.
     QVariant state(const char *name);
-
-private:
-    bool m_launched = false;
 };
 
 } // namespace support

@@ -25,12 +25,17 @@ TEST_P(ListLookTest, EveryListShowsItsRowsWhole)
         {"OVER_VORLA", Section::VIEW_OVER_VORLA},
         {"AED", Section::VIEW_HULPDIENSTEN},
         {"TAXI", Section::VIEW_OVER_VORLA},
+        {"BUSDIENST", Section::VIEW_OVER_VORLA},
     };
     openMenu();
     for (const auto &[name, list] : kinds) {
         const QString code = name;
         if (code == "AED" || code == "TAXI") {
             tap("btn" + (code == "AED" ? QString("AED") : QString("Taxi")) + suffix);
+        } else if (code == "BUSDIENST") {
+            // As the stops' departures come in on the main menu.
+            dispatch(DataLoadedEvent{Data::DATA_CONNEXXION_VERTREKTIJDEN});
+            settle();
         } else {
             model().huidigeHoofdcategorie = code;
             model().filterManager.filterCollection(code);
@@ -46,9 +51,21 @@ TEST_P(ListLookTest, EveryListShowsItsRowsWhole)
                 return item->mapRectToScene(item->boundingRect());
             };
             const QRectF thumbnail = area(row->findChild<QQuickItem *>("imageHolder"));
-            const QRectF arrow = area(row->findChild<QQuickItem *>("imageContinueHolder"));
+            // A taxi row has no arrow.
+            auto *arrowHolder = row->findChild<QQuickItem *>("imageContinueHolder");
+            const QRectF arrow = arrowHolder->isVisible() ? area(arrowHolder) : QRectF();
             EXPECT_LE(rowArea.width(), screenArea.width() + 0.5) << name;
-            EXPECT_TRUE(rowArea.contains(thumbnail) && rowArea.contains(arrow)) << name;
+            EXPECT_TRUE(rowArea.contains(thumbnail) && (arrow.isNull() || rowArea.contains(arrow)))
+                << name;
+            // The distance of a stop or a taxi stands beside the title on a tablet, else beside the
+            // first short text.
+            if (code == "TAXI" || code == "BUSDIENST") {
+                const char *line = state.endsWith("Tablet") ? "titelField" : "omschrijving1Field";
+                EXPECT_EQ(area(row->findChild<QQuickItem *>("afstandField")).top(),
+                          area(row->findChild<QQuickItem *>(line)).top())
+                    << name;
+            }
+            QList<QRectF> texts;
             for (QQuickItem *field : row->findChildren<QQuickItem *>()) {
                 if (!field->objectName().endsWith("Field") || !field->isVisible())
                     continue;
@@ -57,6 +74,13 @@ TEST_P(ListLookTest, EveryListShowsItsRowsWhole)
                 EXPECT_TRUE(rowArea.contains(text)) << what;
                 EXPECT_FALSE(text.intersects(thumbnail)) << what;
                 EXPECT_FALSE(text.intersects(arrow)) << what;
+                // These rows take another line for a text that does not fit.
+                if (code == "TAXI" || code == "BUSDIENST") {
+                    EXPECT_FALSE(field->property("truncated").toBool()) << what;
+                }
+                for (const QRectF &other : std::as_const(texts))
+                    EXPECT_FALSE(text.intersects(other)) << what;
+                texts.append(text);
             }
         }
         screenshot(QString("list-") + name);

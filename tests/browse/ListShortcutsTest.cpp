@@ -62,15 +62,14 @@ TEST_F(ListShortcutsTest, TheBusStopsComeNearestFirstAndOpenTheirListing)
         const double d = row->afstand_vanaf_huidige_positie;
         return std::pair(!(d > 0), d);
     }));
-    // Each shown row: its next departures under the short texts, its distance, no address.
-    const QStringList departures = textOfEach("afstandInfoField");
+    // Each shown row: its next departures under the short texts and its distance.
+    const QStringList departures = textOfEach("vertrektijdField");
     ASSERT_FALSE(departures.isEmpty());
     for (qsizetype row = 0; row < departures.size(); ++row) {
         EXPECT_EQ(departures.at(row), stops.at(row)->specifiekeInformatie);
         EXPECT_EQ(textOfEach("afstandField").at(row), stops.at(row)->afstandLabel());
     }
     EXPECT_THAT(departures, Contains(Ne(QString())));
-    EXPECT_THAT(textOfEach("adresField"), Each(QString()));
 
     const auto &sections = watchSections();
     tapText(stops.first()->titel.trimmed());
@@ -92,8 +91,7 @@ TEST_F(ListShortcutsTest, ATaxiRowCallsItsParticipantAndOpensNothing)
     for (const auto &taxi : taxis)
         lines.append(taxi->omschrijving_kort_1.trimmed());
     EXPECT_EQ(textOfEach("omschrijving1Field"), lines);
-    EXPECT_THAT(textOfEach("adresField"), Each(QString()));
-    EXPECT_THAT(textOfEach("afstandInfoField"), Each(QString()));
+    EXPECT_THAT(textOfEach("vertrektijdField"), IsEmpty());
 
     for (const auto &taxi : taxis) {
         const auto deelnemer = island->record("deelnemer", taxi->deelnemer_id);

@@ -61,6 +61,23 @@ protected:
         return find(screen())->property("mediator").value<QObject *>()->property(name).toString();
     }
 
+    /// The list's own filter popup, which no control opens.
+    void openFilterPopup()
+    {
+        QMetaObject::invokeMethod(find(screen())->property("mediator").value<QObject *>(),
+                                  "showFilterPopup");
+        settle();
+    }
+
+    /// The names of the filter popup's choosers, in their order.
+    QStringList choosersOf(const QString &popup)
+    {
+        QStringList names;
+        for (QQuickItem *item : findAll(popup + "/vGroupFilters/btnPick"))
+            names.append(item->parentItem()->objectName());
+        return names;
+    }
+
 private:
     std::vector<framework::Subscription> m_sections;
 };

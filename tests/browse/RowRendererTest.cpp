@@ -116,12 +116,33 @@ TEST(ContentRendererTest, ALastMinuteRowShowsItsDealInRedAndOtherwiseItsShortTex
     EXPECT_EQ(values.omschrijving1Style, "");
 }
 
-TEST(ContentRendererTest, TheTaxiAndBusStopRowsFillThePlainLayoutWithTheirOwnLines)
+TEST(ContentRendererTest, TheBusStopAndTaxiRowsHaveTheirOwnLayoutsAndShowDeparturesAndDistance)
 {
-    EXPECT_EQ(RowRenderer::named("PhoneHiResBushalteRenderer").name, "PhoneHiResBushalteRenderer");
-    EXPECT_EQ(RowRenderer::named("PhoneHiResTaxiRenderer").layout, "PhoneHiResContentRenderer");
-    EXPECT_NE(RowRenderer::named("PhoneHiResTaxiRenderer").setValues, &ContentRenderer::setValues);
+    EXPECT_EQ(RowRenderer::named("PhoneHiResBushalteRenderer").layout,
+              "PhoneHiResBushalteRenderer");
+    EXPECT_EQ(RowRenderer::named("TabletTaxiRenderer").layout, "TabletTaxiRenderer");
     EXPECT_THROW(RowRenderer::named("PhoneBestaatNietRenderer"), framework::WiringError);
+
+    ContentOverVorlaVO stop;
+    stop.titel = " Halte Badweg ";
+    stop.straatnaam = "Badweg";
+    stop.omschrijving_kort_3 = "  Richting Kooiburen ";
+    stop.specifiekeInformatie = "10:15 (10:45)";
+    stop.afstand_vanaf_huidige_positie = 0.25;
+    for (const char *name : {"PhoneBushalteRenderer", "PhoneTaxiRenderer"}) {
+        RowValues values = RowRenderer::named(name).setValues(stop, {});
+        EXPECT_EQ(values.titel, "Halte Badweg") << name;
+        EXPECT_EQ(values.omschrijving3, "Richting Kooiburen") << name;
+        EXPECT_EQ(values.vertrektijd, "10:15 (10:45)") << name;
+        EXPECT_EQ(values.afstand, "250 m") << name;
+        EXPECT_EQ(values.adres, "") << name;
+    }
+    // A listing without a stop tag, and a device without a position.
+    const RowValues values =
+        RowRenderer::named("TabletBushalteRenderer").setValues(ContentOverVorlaVO{}, {});
+    EXPECT_FALSE(values.vertrektijd.isNull());
+    EXPECT_EQ(values.vertrektijd, "");
+    EXPECT_EQ(values.afstand, "");
 }
 
 class ItemRendererChoiceTest : public support::AppTest

@@ -1,4 +1,5 @@
 #include "models/bus/Connexxion.h"
+#include "models/bus/ConnexxionManager.h"
 #include "support/AppTest.h"
 
 using namespace kelvaro;

@@ -1,5 +1,5 @@
 #include "demo/island/Feeds.h"
-#include "models/bus/VorlaHopper.h"
+#include "models/bus/VorlaHopperManager.h"
 #include "support/Testing.h"
 
 using namespace kelvaro;

@@ -1,6 +1,6 @@
 #include "demo/DemoServer.h"
 #include "demo/island/Feeds.h"
-#include "models/bus/Connexxion.h"
+#include "models/bus/ConnexxionManager.h"
 #include "support/Testing.h"
 
 using namespace kelvaro;
@@ -68,9 +68,30 @@ TEST(TimetableReaderTest, TakesNothingFromAPageOfAnotherShape)
         "<!DOCTYPE x [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">"
         "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;\">]>"
         "<div id=\"drtabelcontent\">&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;</div>",
+        // Deep enough to take the parser a minute, and a walk over the tree past its stack.
+        QString(good)
+            .replace("<tr>", QString("<b>").repeated(100000) + "<tr>")
+            .replace("</tr>", "</tr>" + QString("</b>").repeated(100000)),
     };
     for (const QString &text : cases)
         EXPECT_THAT(stored(text), IsEmpty()) << qPrintable(text.left(40));
+}
+
+TEST(TimetableReaderTest, FindsEachStopOnceInsideNestedLookAlikes)
+{
+    const QString plain =
+        page({link("28900010"), link("28900020")}, 2, {"360", "390", "364", "394"});
+    // Thirty wrappers and tables inside each other: found again inside one another, they would
+    // multiply the stops of every later step.
+    const QString wrapper = R"(<div id="dienstregeling-wrapper">)";
+    const QString table = R"(<table class="dienstregeling">)";
+    QString nested = QString(plain)
+                         .replace(wrapper, wrapper.repeated(30))
+                         .replace(table, table.repeated(30))
+                         .replace("</table>", QString("</table>").repeated(30));
+    nested.insert(nested.lastIndexOf("</div>"), QString("</div>").repeated(29));
+    EXPECT_THAT(stored(nested), ElementsAreArray(stored(plain)));
+    EXPECT_THAT(stored(plain), SizeIs(4));
 }
 
 TEST(TimetableReaderTest, ReadsTheDemoServersPages)

@@ -2,6 +2,7 @@
 #include "messages/content/MediaEvents.h"
 #include "messages/evenement/EvenementEvents.h"
 #include "models/ApplicationModel.h"
+#include "models/content/KindCollections.h"
 #include "models/evenement/EvenementManager.h"
 #include "platform/scanner/QrScanner.h"
 #include "support/SyncTest.h"
@@ -24,6 +25,11 @@ protected:
     void scanOnTheFirstListing()
     {
         launch();
+        scanOnTheFirstListingAgain();
+    }
+
+    void scanOnTheFirstListingAgain()
+    {
         probe();
         goTo(Section::VIEW_MAINMENU);
         model().evenementManager1.currentEvenementIndex = 1;
@@ -62,6 +68,30 @@ TEST_F(QrScreensTest, OneScanGivesOneLookupOneRecordAndOneResultOverTheEventScre
     tap("btnClose");
     EXPECT_FALSE(shows("PopupQrCodeScannedView"));
     EXPECT_THAT(lookups, SizeIs(1));
+}
+
+TEST_F(QrScreensTest, AScanAfterASearchIsJudgedOnTheSlidesOwnListing)
+{
+    see("CULINAIR-KOTTER");
+    launch();
+    goTo(Section::VIEW_MAINMENU);
+    // The search's reads by id fill the kinds' collections with what it found.
+    tap("btnZoeken");
+    type("strand");
+    press(Qt::Key_Return);
+    ASSERT_EQ(screen(), "ContentZoekResultatenListView");
+    const auto &found = model().contentEtenEnDrinkenCollection.rows();
+    ASSERT_FALSE(found.isEmpty());
+    EXPECT_FALSE(
+        std::ranges::any_of(found, [](const auto &row) { return row->content_id == 1201; }));
+    const auto &records = watch<SaveScannedQrCodeEvent>();
+    scanOnTheFirstListingAgain();
+    ASSERT_TRUE(support::waitUntil([&] {
+        settle();
+        return shows("PopupQrCodeScannedView");
+    }));
+    EXPECT_THAT(text("lblTekst").toStdString(), HasSubstr("De QR-code is herkend."));
+    EXPECT_THAT(records, ElementsAre(Field(&SaveScannedQrCodeEvent::deelnemer_id, 1201u)));
 }
 
 TEST_F(QrScreensTest, AnotherCodeIsNotRecognisedAndRecordsNothing)

@@ -24,21 +24,8 @@ protected:
 
     ContentOvernachtenFilter &filter() { return get<ContentOvernachtenFilter>(); }
 
-    /// No control opens it; the list can.
-    void openPopup()
-    {
-        QObject *list = find(screen())->property("mediator").value<QObject *>();
-        QMetaObject::invokeMethod(list, "showFilterPopup");
-        settle();
-    }
-
-    QStringList choosers()
-    {
-        QStringList names;
-        for (QQuickItem *item : findAll("ContentOvernachtenFilterView/vGroupFilters/btnPick"))
-            names.append(item->parentItem()->objectName());
-        return names;
-    }
+    void openPopup() { openFilterPopup(); }
+    QStringList choosers() { return choosersOf("ContentOvernachtenFilterView"); }
 };
 
 TEST_F(FilterPopupTest, WithoutASubcategoryItOffersOnlyThatChooserAndReloadsAsItWas)

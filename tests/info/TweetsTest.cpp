@@ -1,6 +1,7 @@
 #include "models/info/Tweets.h"
 #include "messages/info/InfoSignals.h"
 #include "messages/sync/DataEvents.h"
+#include "models/info/TweetReader.h"
 #include "models/info/TwitterManager.h"
 #include "support/SyncTest.h"
 
@@ -60,7 +61,23 @@ TEST_F(TweetsTest, ReadsJsonFirstAndRepairsOnlyWhatDoesNotParse)
     serve(
         R"({"results":[{"from_user":"b","text":"Kijk &lt;a HREF="http://x"&gt;hier&lt;/a&gt;"}]})");
     EXPECT_THAT(search(), ElementsAre("@b Kijk <a HREF='http://x'>hier</a>"));
-    EXPECT_EQ(TweetReader::repairLinks(R"(a href=x b href="c")"), R"(a href=' b href='c')");
+}
+
+TEST(TweetRepairTest, TurnsTheQuoteAfterEachLinkAndTheNextDoubleQuote)
+{
+    const std::pair<QString, QString> cases[] = {
+        {R"(a href=x b href="c")", R"(a href=' b href='c')"},
+        {R"(href=a href=b "x" "y" "z")", R"(href=' href=' 'x' "y" "z")"},
+        {R"(HREF="a" href=)", R"(HREF='a' href=)"},
+        {R"(href="a" href=b)", R"(href='a' href=')"},
+    };
+    for (const auto &[text, repaired] : cases)
+        EXPECT_EQ(TweetReader::repairLinks(text), repaired) << qPrintable(text);
+
+    // A million links without a double quote after them: a search to the end for each would
+    // take hours.
+    const QString links = QString("href=x").repeated(1000000);
+    EXPECT_EQ(TweetReader::repairLinks(links), QString("href='").repeated(1000000));
 }
 
 TEST(TweetAgeTest, TellsTheLargestWholeUnit)

@@ -43,13 +43,21 @@ platform::SimulatedDevice &AppTest::device()
 bool AppTest::isIdle()
 {
     QCoreApplication::sendPostedEvents();
-    return get<platform::HttpClient>().pendingRequests() <= server.heldAnswers()
+    // Qt opens six connections to one server at most: further requests wait for a held answer.
+    constexpr int connectionsPerServer = 6;
+    const int held = server.heldAnswers();
+    const auto pending = get<platform::HttpClient>().pendingRequests();
+    return (pending <= held || held >= connectionsPerServer)
            && !get<platform::RemotingClient>().isDecoding() && get<ISQLRunnerDelegate>().isIdle();
 }
 
 void AppTest::settle()
 {
-    ASSERT_TRUE(waitUntil([this] { return isIdle(); })) << "The app does not come to rest";
+    ASSERT_TRUE(waitUntil([this] { return isIdle(); }))
+        << "The app does not come to rest: " << get<platform::HttpClient>().pendingRequests()
+        << " requests, of which the server holds " << server.heldAnswers() << "; decoding "
+        << get<platform::RemotingClient>().isDecoding() << "; database idle "
+        << get<ISQLRunnerDelegate>().isIdle();
 }
 
 void AppTest::advance(std::chrono::milliseconds time)

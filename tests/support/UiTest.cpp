@@ -148,6 +148,8 @@ UiTest::~UiTest()
 
 void UiTest::launch()
 {
+    if (m_app)
+        throw std::logic_error("The app runs already");
     m_app = std::make_unique<kelvaro_app>(context().injector());
     window().requestActivate();
     ASSERT_TRUE(waitUntil([this] { return window().isActive(); }));

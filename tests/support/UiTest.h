@@ -26,8 +26,10 @@ protected:
     UiTest();
     ~UiTest() override;
 
-    /// Opens the window, which begins the start-up.
+    /// Opens the window, which begins the start-up. A run of the app has one window: quit() first
+    /// to launch again.
     void launch();
+    bool launched() const { return m_app != nullptr; }
     void quit() override;
     /// Also ends slides, fades and the decoding of pictures.
     void settle() override;

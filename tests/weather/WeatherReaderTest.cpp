@@ -52,6 +52,18 @@ TEST(WeatherReaderTest, TakesTextsAndMarkupAsTheyComeAndMarksMissingWaters)
     EXPECT_EQ(page.tides[1]->dag, "");
 }
 
+TEST(WeatherReaderTest, EndsAnOverlongTextAtTheNodeThatMakesItSo)
+{
+    // Each element of nested markup repeats all inside it: 250 levels of a 300 kB text, in full,
+    // would make a text of 75 MB.
+    const QString inner = QString("<i>zon</i>").repeated(30000);
+    const QString body = R"(<html><div id="weather_text">Eerst)" + QString("<b>").repeated(250)
+                         + inner + QString("</b>").repeated(250) + "</div></html>";
+    const QString tekst = Manager::readPage(body, advert, today).forecast[0]->tekst;
+    EXPECT_TRUE(tekst.startsWith("Eerst <b><b>")) << qPrintable(tekst.left(40));
+    EXPECT_LT(tekst.size(), body.size() + 100);
+}
+
 TEST(WeatherReaderTest, RefusesWhatIsNoXmlOnceTheStrayTagsAreGone)
 {
     const QString good = demo::Feeds::weatherPage(today, site);
@@ -63,6 +75,8 @@ TEST(WeatherReaderTest, RefusesWhatIsNoXmlOnceTheStrayTagsAreGone)
         QString(good).replace("<html>", "<html>" + icon),
         QString(good).replace(advert, advert + advert),
         "<html>&nbsp;</html>",
+        // Deep enough to take the parser a minute, and a walk over the tree past its stack.
+        "<html>" + QString("<b>").repeated(100000) + QString("</b>").repeated(100000) + "</html>",
     };
     for (const QString &body : cases)
         EXPECT_THROW(Manager::readPage(body, advert, today), std::runtime_error)

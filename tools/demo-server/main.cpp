@@ -56,6 +56,7 @@ Options parseOptions(const QStringList &arguments)
 void saveFiles(const Options &options, const demo::Island &island)
 {
     if (!options.qrFile.isEmpty()) {
+        // De Kotter's code: the first event's first listing, on the slide after its poster.
         const auto code =
             island.records(u"content_evenement"_s).first().value(u"qr_code_tekst_4"_s);
         if (!demo::qrCodePicture(code.toString()).save(options.qrFile))

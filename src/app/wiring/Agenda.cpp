@@ -2,6 +2,7 @@
 #include "controller/agenda/AgendaCommands.h"
 #include "models/agenda/ContentAgendaCollection.h"
 #include "services/agenda/ContentAgendaService.h"
+#include "views/agenda/ContentAgendaFilterMediator.h"
 #include "views/agenda/PopupAgendaTijdenMediator.h"
 #include "views/agenda/PopupGeenAgendaVermeldingenMediator.h"
 #include "views/agenda/PopupOnlineBoekenAgendaMediator.h"
@@ -20,6 +21,7 @@ void ContextMain::wireAgenda()
 
     mapScreen<ContentAgendaListMediator>(Section::VIEW_AGENDA, "ContentAgendaListView");
     mapPopup<PopupGeenAgendaVermeldingenMediator>("PopupGeenAgendaVermeldingenView");
+    mapPopup<ContentAgendaFilterMediator>("ContentAgendaFilterView");
     mapScreen<ContentAgendaDetailMediator>(Section::VIEW_DETAIL_CONTENT_AGENDA,
                                            "ContentAgendaDetailView");
     mapPopup<PopupAgendaTijdenMediator>("PopupAgendaTijdenView");

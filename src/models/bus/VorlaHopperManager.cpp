@@ -1,4 +1,4 @@
-#include "models/bus/VorlaHopper.h"
+#include "models/bus/VorlaHopperManager.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,37 +1,6 @@
 #include "models/info/Tweets.h"
 
-#include "utils/Text.h"
-
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-
-using namespace Qt::StringLiterals;
-
 namespace kelvaro {
-namespace {
-
-std::optional<QJsonArray> resultsOf(const QString &text)
-{
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
-    const QJsonValue results = document.object().value(u"results"_s);
-    if (error.error != QJsonParseError::NoError || !results.isArray())
-        return std::nullopt;
-    return results.toArray();
-}
-
-QString decodeEntities(QString text)
-{
-    text.replace(u"&quot;"_s, u"\""_s);
-    text.replace(u"&apos;"_s, u"'"_s);
-    text.replace(u"&#39;"_s, u"'"_s);
-    text.replace(u"&lt;"_s, u"<"_s);
-    text.replace(u"&gt;"_s, u">"_s);
-    return text.replace(u"&amp;"_s, u"&"_s);
-}
-
-} // namespace
 
 void TweetCollection::setSource(const Rows &rows)
 {
@@ -45,42 +14,6 @@ void TweetCollection::setSource(const Rows &rows)
 void TweetCollection::sortCollection()
 {
     sortBy([](const TweetVO &row) { return row.text.toUpper(); });
-}
-
-QString TweetReader::repairLinks(const QString &text)
-{
-    QString copy = text;
-    for (const qsizetype at : Text::findAllStringsInString(u"href="_s, text, false)) {
-        if (at + 5 >= copy.size())
-            break;
-        copy[at + 5] = u'\'';
-        if (const auto quote = copy.indexOf(u'"', at + 5); quote >= 0)
-            copy[quote] = u'\'';
-    }
-    return copy;
-}
-
-std::optional<record::List<TweetVO>> TweetReader::read(const QString &answer)
-{
-    auto results = resultsOf(answer);
-    if (!results)
-        results = resultsOf(repairLinks(decodeEntities(answer)));
-    if (!results)
-        return std::nullopt;
-
-    record::List<TweetVO> tweets;
-    for (const auto &value : std::as_const(*results)) {
-        const QJsonObject post = value.toObject();
-        auto tweet = std::make_shared<TweetVO>();
-        tweet->created_at = post.value(u"created_at"_s).toString();
-        tweet->user = post.value(u"from_user"_s).toString();
-        tweet->username = post.value(u"from_user_name"_s).toString();
-        tweet->profile_image_url = post.value(u"profile_image_url"_s).toString();
-        tweet->source = post.value(u"source"_s).toString();
-        tweet->text = post.value(u"text"_s).toString();
-        tweets.append(tweet);
-    }
-    return tweets;
 }
 
 } // namespace kelvaro

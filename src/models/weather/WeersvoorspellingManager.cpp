@@ -1,8 +1,8 @@
 #include "models/weather/WeersvoorspellingManager.h"
 
+#include "platform/markup/Xml.h"
 #include "utils/Datum.h"
 
-#include <QDomDocument>
 #include <QTextStream>
 
 #include <stdexcept>
@@ -12,45 +12,28 @@ using namespace Qt::StringLiterals;
 namespace kelvaro {
 namespace {
 
-using Elements = QList<QDomElement>;
-using Test = std::function<bool(const QDomElement &)>;
+using namespace platform::markup;
 
 const QString searchIconTag =
     u"<img src=\"../content/images/icons/search_icon_black.png\" height=\"17\" width=\"17\">"_s;
 
-void collect(const QDomNode &parent, const Test &matches, Elements &found)
+// How far the lists are read: past these places the page holds nothing that is taken.
+constexpr int forecastDays = 3;
+constexpr int valuesPerDay = 7;
+constexpr int tideDays = 7;
+constexpr int tideValues = 4 * tideDays + 1;
+// The site's forecast text is a few lines. A longer one ends at the node that reaches this, since
+// nested markup repeats itself in the text and would otherwise grow with the square of the page.
+constexpr qsizetype maxTextLength = 65536;
+
+ElementTest withClass(const QString &name)
 {
-    for (auto child = parent.firstChildElement(); !child.isNull();
-         child = child.nextSiblingElement()) {
-        if (matches(child))
-            found.append(child);
-        collect(child, matches, found);
-    }
+    return withAttribute(u"class"_s, name);
 }
 
-Elements find(const QDomNode &in, const Test &matches)
+ElementTest withId(const QString &id)
 {
-    Elements found;
-    collect(in, matches, found);
-    return found;
-}
-
-Elements findIn(const Elements &scopes, const Test &matches)
-{
-    Elements found;
-    for (const QDomElement &scope : scopes)
-        collect(scope, matches, found);
-    return found;
-}
-
-Test withClass(const QString &name)
-{
-    return [name](const QDomElement &element) { return element.attribute(u"class"_s) == name; };
-}
-
-Test withId(const QString &id)
-{
-    return [id](const QDomElement &element) { return element.attribute(u"id"_s) == id; };
+    return withAttribute(u"id"_s, id);
 }
 
 QString textOf(const QDomNode &node)
@@ -65,23 +48,27 @@ QString textOf(const QDomNode &node)
     return markup;
 }
 
-/// The elements and texts with content inside each of `scopes`, in document order.
-WeersvoorspellingManager::Nodes nodesBelow(const Elements &scopes)
+/// The first `count` elements and texts with content inside `scopes`, in document order.
+WeersvoorspellingManager::Nodes nodesBelow(const Elements &scopes, qsizetype count)
 {
     WeersvoorspellingManager::Nodes nodes;
-    const std::function<void(const QDomNode &)> walk = [&](const QDomNode &parent) {
-        for (auto child = parent.firstChild(); !child.isNull(); child = child.nextSibling()) {
-            if (child.isElement()) {
-                nodes.append(textOf(child));
-                walk(child);
-            } else if (child.isText() && !child.nodeValue().trimmed().isEmpty()) {
-                nodes.append(textOf(child));
-            }
-        }
-    };
-    for (const QDomElement &scope : scopes)
-        walk(scope);
+    visitNodesBelow(scopes, [&](const QDomNode &node) {
+        nodes.append(textOf(node));
+        return nodes.size() < count;
+    });
     return nodes;
+}
+
+/// Each node's text and a blank, or "<br/>" for a node without text.
+QString forecastText(const Elements &scopes)
+{
+    QString tekst = u""_s;
+    visitNodesBelow(scopes, [&tekst](const QDomNode &node) {
+        const QString line = textOf(node);
+        tekst += line.isEmpty() ? u"<br/>"_s : line + u' ';
+        return tekst.size() < maxTextLength;
+    });
+    return tekst;
 }
 
 /// An absent text for a node beyond the end.
@@ -104,31 +91,32 @@ WeersvoorspellingManager::Page WeersvoorspellingManager::readPage(const QString 
     QDomDocument document;
     QString error;
     int line = 0;
-    if (!document.setContent(cleaned, &error, &line))
+    if (!readXml(cleaned, document, &error, &line))
         throw std::runtime_error(u"%1 (line %2)"_s.arg(error).arg(line).toStdString());
 
-    const Elements table = find(document, withId(u"weather_table"_s));
-    const Nodes cells = nodesBelow(findIn(table, withClass(u"weather_cell"_s)));
-    const Nodes titles = nodesBelow(findIn(table, withClass(u"weather_cell_title"_s)));
-    const Nodes text = nodesBelow(find(document, withId(u"weather_text"_s)).mid(0, 1));
-    const Nodes tideTitles = nodesBelow(
-        findIn(find(document, withClass(u"tide_column"_s)), withClass(u"tide_cell_title"_s)));
-    const Nodes tideValues = nodesBelow(find(document, withClass(u"tide_cell"_s)));
+    const Elements table = elementsIn(document, withId(u"weather_table"_s));
+    const Nodes cells =
+        nodesBelow(elementsBelow(table, withClass(u"weather_cell"_s)), forecastDays * valuesPerDay);
+    const Nodes titles =
+        nodesBelow(elementsBelow(table, withClass(u"weather_cell_title"_s)), forecastDays);
+    const Nodes tideTitles =
+        nodesBelow(elementsBelow(elementsIn(document, withClass(u"tide_column"_s)),
+                                 withClass(u"tide_cell_title"_s)),
+                   tideDays);
+    const Nodes tides = nodesBelow(elementsIn(document, withClass(u"tide_cell"_s)), tideValues);
 
-    QString tekst = u""_s;
-    for (const QString &line : text)
-        tekst += line.isEmpty() ? u"<br/>"_s : line + u' ';
+    const QString tekst = forecastText(elementsIn(document, withId(u"weather_text"_s)).mid(0, 1));
 
     Page page;
     const QDateTime midnight(today, {});
-    for (int dag = 1; dag <= 3; ++dag) {
+    for (int dag = 1; dag <= forecastDays; ++dag) {
         auto day = getWeersvoorspellingFromResults(dag, titles, cells);
         day->datum = Datum::dateToStringNoTime(midnight.addDays(dag - 1), false);
         day->tekst = tekst;
         page.forecast.append(day);
     }
-    for (int dag = 0; dag <= 6; ++dag) {
-        auto day = getGetijFromResults(dag, tideTitles, tideValues);
+    for (int dag = 0; dag < tideDays; ++dag) {
+        auto day = getGetijFromResults(dag, tideTitles, tides);
         day->datum = Datum::dateToStringNoTime(midnight.addDays(dag), false);
         page.tides.append(day);
     }

@@ -5,6 +5,7 @@
 #include "models/ApplicationModel.h"
 #include "models/Configuration.h"
 #include "models/bus/Connexxion.h"
+#include "models/bus/ConnexxionManager.h"
 #include "services/Feed.h"
 
 #include <QUrlQuery>

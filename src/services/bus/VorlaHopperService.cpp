@@ -4,6 +4,7 @@
 #include "models/ApplicationModel.h"
 #include "models/Configuration.h"
 #include "models/bus/VorlaHopper.h"
+#include "models/bus/VorlaHopperManager.h"
 #include "services/Feed.h"
 
 #include <cmath>

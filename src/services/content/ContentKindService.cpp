@@ -6,6 +6,7 @@
 #include "messages/sync/DataEvents.h"
 #include "models/ApplicationModel.h"
 #include "models/bus/Connexxion.h"
+#include "models/bus/ConnexxionManager.h"
 #include "models/content/ContentCollection.h"
 #include "platform/clock/Clock.h"
 #include "services/content/FilterKeys.h"

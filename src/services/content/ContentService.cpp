@@ -52,6 +52,11 @@ QString ContentService::statement(const QString &name)
     return sql::statementIn(u":/services/content/%1.sql"_s.arg(name));
 }
 
+QString ContentService::listingsWhere(const QString &condition)
+{
+    return statement(u"ContentGetAll"_s) + u'\n' + statement(condition);
+}
+
 QString ContentService::validIdString(const QString &idString)
 {
     static const QRegularExpression list(uR"(^\((\d{1,10}(,\d{1,10})*)?\)$)"_s);
@@ -151,7 +156,7 @@ void ContentService::localAlgemeenGetById(const QString &idString)
         return;
     const QString own = code();
     const QString ids = validIdString(idString);
-    m_content.read<ContentVO>(statement(u"ContentGetById"_s) + u' ' + ids, {},
+    m_content.read<ContentVO>(listingsWhere(u"ContentGetById"_s) + u' ' + ids, {},
                               [=, this](const Rows &rows) {
                                   collection()->setSourceByRanking(rows);
                                   dispatch(ContentSpecifiekGetByIDEvent{own, ids});
@@ -164,7 +169,7 @@ void ContentService::localGetByQrCode(const QString &qrCode, quint32 contentId)
     const sql::Parameters parameters{{u"qr_code"_s, qrCode.isEmpty() ? QVariant() : qrCode},
                                      {u"content_id"_s, contentId}};
     m_content.read<ContentVO>(
-        statement(u"ContentGetByQrCode"_s), parameters,
+        listingsWhere(u"ContentGetByQrCode"_s), parameters,
         [this](const Rows &rows) { dispatch(VermeldingQrCodeLoadedEvent{rows.value(0)}); });
 }
 

@@ -44,6 +44,8 @@ protected:
 
     /// The statement of one of the .sql files beside the services.
     static QString statement(const QString &name);
+    /// Every column of the general listings, under the condition of that file.
+    static QString listingsWhere(const QString &condition);
 
     /// The main category that the object serves; none on the base object.
     virtual QString code() const { return {}; }

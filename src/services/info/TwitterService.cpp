@@ -3,6 +3,7 @@
 #include "messages/sync/DataEvents.h"
 #include "models/ApplicationModel.h"
 #include "models/Configuration.h"
+#include "models/info/TweetReader.h"
 #include "models/info/Tweets.h"
 #include "platform/http/HttpClient.h"
 

@@ -66,8 +66,7 @@ ContentCollection &ContentListMediator::collection() const
 
 void ContentListMediator::onRegister()
 {
-    m_special = m_kind.special(m_model.filterManager.getFilter(m_model.huidigeHoofdcategorie));
-    m_buttonFilterShown = !m_special.hideButtonFilter && !m_kind.kindOf;
+    takeSpecialRows();
 
     listen<ApplicationStatusChangedEvent>([this] { onStatus(); });
     listen<ShowFilterEvent>([this] { openSelection(); });
@@ -82,6 +81,13 @@ void ContentListMediator::onRegister()
     scheduleInitList();
 }
 
+void ContentListMediator::takeSpecialRows()
+{
+    m_special = m_kind.special(m_model.filterManager.getFilter(m_model.huidigeHoofdcategorie));
+    m_buttonFilterShown = !m_special.hideButtonFilter && !m_kind.kindOf;
+    Q_EMIT stateChanged();
+}
+
 void ContentListMediator::setViewStates()
 {
     // The row class follows the device class; the footer and the popups follow the stage.
@@ -93,6 +99,8 @@ void ContentListMediator::setViewStates()
     };
     const RowRenderer renderer =
         RowRenderer::named(chooseItemRenderer(query, m_model.filterManager));
+    if (renderer.name == m_itemRenderer)
+        return;
     m_itemRenderer = renderer.name;
     m_itemRendererUrl = inject<ViewFactory>().fileOf(renderer.layout);
     m_rows->setRenderer(renderer.setValues);
@@ -122,6 +130,9 @@ void ContentListMediator::scheduleInitList()
 
 void ContentListMediator::initList()
 {
+    // The list's own filter popup reloads it in place, under a filter that may ask for other rows.
+    takeSpecialRows();
+    setViewStates();
     ContentCollection &rows = collection();
     m_rows->setCollection(&rows);
     const bool always = m_kind.emptyPopup == ListKind::EmptyPopup::GeenAgendaVermeldingen;

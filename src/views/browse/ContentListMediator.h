@@ -124,6 +124,8 @@ protected:
 
 private:
     ContentCollection &collection() const;
+    /// From the current category's filter.
+    void takeSpecialRows();
     void setViewStates();
     void setOrientation();
     void initList();

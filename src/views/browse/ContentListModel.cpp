@@ -18,6 +18,7 @@ const std::pair<const char *, QString RowValues::*> texts[] = {
     {"datum", &RowValues::datum},
     {"afstand", &RowValues::afstand},
     {"afstandInfo", &RowValues::afstandInfo},
+    {"vertrektijd", &RowValues::vertrektijd},
     {"marked", &RowValues::marked},
 };
 constexpr int ThumbnailRole = Qt::UserRole + int(std::size(texts));

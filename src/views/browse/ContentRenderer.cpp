@@ -25,21 +25,15 @@ RowValues hulpdienstenAedValues(const ContentVO &record, const QDateTime &)
     return values;
 }
 
-/// A taxi company: its name, the three short texts and its distance, no address.
-RowValues taxiValues(const ContentVO &record, const QDateTime &now)
+/// A taxi company or a bus stop: its name, the three short texts, the next departures that a stop
+/// carries, and its distance; no address.
+RowValues vervoerValues(const ContentVO &record, const QDateTime &now)
 {
     RowValues values = ContentRenderer::setValues(record, now);
     values.adres = u""_s;
     values.datum = u""_s;
+    values.vertrektijd = record.specifiekeInformatie.isNull() ? u""_s : record.specifiekeInformatie;
     values.afstand = record.afstandLabel();
-    return values;
-}
-
-/// A bus stop, as a taxi row with the stop's next departures under the short texts.
-RowValues bushalteValues(const ContentVO &record, const QDateTime &now)
-{
-    RowValues values = taxiValues(record, now);
-    values.afstandInfo = record.specifiekeInformatie.isNull() ? u""_s : record.specifiekeInformatie;
     return values;
 }
 
@@ -62,8 +56,8 @@ const Family families[] = {
     {"ContentAgendaRenderer"_L1, &ContentAgendaRenderer::setValues, "ContentAgendaRenderer"_L1},
     {"ContentAgendaVandaagRenderer"_L1, &ContentAgendaRenderer::setValuesVandaag,
      "ContentAgendaRenderer"_L1},
-    {"TaxiRenderer"_L1, &taxiValues},
-    {"BushalteRenderer"_L1, &bushalteValues},
+    {"TaxiRenderer"_L1, &vervoerValues, "TaxiRenderer"_L1},
+    {"BushalteRenderer"_L1, &vervoerValues, "BushalteRenderer"_L1},
 };
 
 // The longer prefix first, since it begins with the shorter.
@@ -148,6 +142,7 @@ RowValues ContentRenderer::setValues(const ContentVO &record, const QDateTime &)
         .datum = record.datum_geplaatst.isNull() ? u""_s : record.datum_geplaatst,
         .afstand = u""_s,
         .afstandInfo = u""_s,
+        .vertrektijd = u""_s,
         .thumbnail = record.afbeelding_hoofd_thumbnail,
         .marked = u""_s,
     };

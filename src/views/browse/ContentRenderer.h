@@ -25,6 +25,8 @@ struct RowValues
     QString datum;
     QString afstand;
     QString afstandInfo;
+    /// A bus stop's next departures.
+    QString vertrektijd;
     QByteArray thumbnail;
     /// The marked background that the row's style takes in place of its own: "Green", "Red",
     /// "Orange", or "" for none.

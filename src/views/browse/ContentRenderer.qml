@@ -52,21 +52,14 @@ Item {
         color: row.rowStyle.background
     }
 
-    Item {
+    RowPicture {
         id: imageHolder
 
-        objectName: "imageHolder"
         x: row.rowStyle.paddingLeft
         y: row.rowStyle.paddingTop
         width: Theme.du(row.thumbnailWidth)
         height: Theme.du(row.thumbnailHeight)
-
-        Picture {
-            objectName: "image"
-            anchors.fill: parent
-            bytes: row.thumbnail
-            radius: Theme.radius / 2
-        }
+        bytes: row.thumbnail
     }
 
     RowField {
@@ -158,23 +151,13 @@ Item {
         text: row.afstand
     }
 
-    Item {
+    RowContinue {
         id: imageContinueHolder
 
-        objectName: "imageContinueHolder"
         x: row.width - Theme.du(row.continueOffset)
         y: Math.round((row.height - Theme.du(50)) / 2)
         width: Theme.du(row.continueWidth)
         height: Theme.du(row.continueHeight)
-
-        // The glyph has room around its arrow, so it may be larger than the box.
-        Icon {
-            objectName: "imageContinue"
-            anchors.centerIn: parent
-            color: Theme.sea
-            name: "chevron_right"
-            size: Math.min(parent.height, 2 * parent.width)
-        }
     }
 
     Rectangle {

@@ -6,6 +6,7 @@
 #include "models/filter/FilterManager.h"
 #include "models/filter/KindFilters.h"
 #include "models/search/ContentSearchCollection.h"
+#include "views/agenda/ContentAgendaFilterMediator.h"
 #include "views/filter/ContentFilterMediator.h"
 #include "vo/filter/PeriodeVO.h"
 #include "vo/reference/CategorieVO.h"
@@ -197,7 +198,7 @@ bool anyRecord(const ContentVO &)
 const ListKind *kindOf(const ContentVO &record)
 {
     for (const ListKind *kind : {&overnachten, &etenEnDrinken, &bedrijven, &winkelen, &activiteiten,
-                                 &hulpdiensten, &overVorla}) {
+                                 &hulpdiensten, &overVorla, &agenda}) {
         if (kind->isKindRecord(record))
             return kind;
     }
@@ -233,7 +234,7 @@ const ListKind agenda{
     nullptr,
     GeenAgendaVermeldingen,
     nullptr,
-    nullptr,
+    &filterPopupOf<ContentAgendaFilterMediator>,
     &sortOnDateTime,
     true,
 };

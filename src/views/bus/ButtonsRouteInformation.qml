@@ -8,6 +8,8 @@ FooterBar {
 
     signal close
 
+    implicitHeight: Theme.duByClass(125, 140, 220)
+
     CustomButton {
         objectName: "btnClose"
         iconName: "close"

@@ -11,6 +11,8 @@ FooterBar {
     signal zoomIn
     signal zoomOut
 
+    implicitHeight: Theme.duByClass(170, 200, 350)
+
     CustomButton {
         objectName: "btnZoomIn"
         iconName: "zoom_in"

@@ -32,6 +32,7 @@ ScreenView {
         objectName: "buttons"
         anchors.bottom: parent.bottom
         width: parent.width
+        implicitHeight: Theme.duByClass(125, 140, 220)
 
         CustomButton {
             objectName: "btnShowMap"

@@ -10,6 +10,8 @@ PopupSkin {
 
     objectName: "PopupBusstopInfoView"
     frameWidth: Theme.duByClass(800, 900, 1200)
+    // At least as high as given, and higher where the texts need it.
+    frameHeight: Math.max(Theme.duByClass(300, 500, 500), contentHeight)
     modal: false
     popup: mediator
 
@@ -20,7 +22,9 @@ PopupSkin {
         BusstopMarker {
             objectName: "image"
             colour: root.mediator.icon
-            size: Theme.duByClass(110, 130, 150)
+            size: Stage.viewState === "landscapePhoneHiRes" ? Theme.du(100)
+                  : Stage.viewState === "portraitTablet" ? Theme.du(120)
+                  : Theme.duByClass(110, 130, 150)
             visible: root.mediator.icon
             Layout.alignment: Qt.AlignTop
         }

@@ -19,10 +19,11 @@ ScreenView {
         mediator: root.mediator.updateInfo
     }
 
+    // Its top padding counts from the top of the screen, under the status bar.
     ColumnLayout {
         objectName: "vGroup"
         anchors.fill: parent
-        anchors.topMargin: updateInfo.height
+        anchors.topMargin: root.mediator.mapShown ? Theme.duByClass(25, 40, 60) : Theme.du(100)
         spacing: 0
 
         Item {

@@ -18,14 +18,17 @@ constexpr auto Indeling = "filterIndeling"_L1;
 
 } // namespace
 
-// The subcategory and classification lists have no source of choices; only the location list
-// is filled.
+// The subcategory and classification lists have no source of choices; the location list and the
+// kind's own lists are filled.
 struct ContentFilterMediator::Chooser
 {
     QString name;
+    /// A kind's own chooser stands after the family's.
+    bool own = false;
     QString label;
     bool open = false;
     int selected = -1;
+    QStringList items;
     record::List<LokatieVO> lokaties;
 };
 
@@ -45,13 +48,10 @@ QVariantList ContentFilterMediator::choosers() const
 {
     QVariantList result;
     for (const auto &chooser : m_choosers) {
-        QStringList items;
-        for (const auto &lokatie : chooser->lokaties)
-            items.append(lokatie->benaming);
         result.append(QVariantMap{{u"name"_s, chooser->name},
                                   {u"label"_s, chooser->label},
                                   {u"open"_s, chooser->open},
-                                  {u"items"_s, items}});
+                                  {u"items"_s, chooser->items}});
     }
     return result;
 }
@@ -62,12 +62,31 @@ ContentFilterMediator::Chooser *ContentFilterMediator::findChooser(const QString
     return found == m_choosers.end() ? nullptr : found->get();
 }
 
-void ContentFilterMediator::addChooser(const QString &name)
+void ContentFilterMediator::addChooser(const QString &name, bool own)
 {
     if (findChooser(name))
         return;
-    // A new one at the end, empty until it is filled.
-    m_choosers.push_back(std::make_unique<Chooser>(Chooser{.name = name}));
+    // A new one at the end of its group, empty until it is filled.
+    const auto place = own ? m_choosers.end()
+                           : std::ranges::find_if(m_choosers, [](const auto &c) { return c->own; });
+    m_choosers.insert(place, std::make_unique<Chooser>(Chooser{.name = name, .own = own}));
+}
+
+void ContentFilterMediator::addOwnChooser(const QString &name, const QStringList &items)
+{
+    addChooser(name, true);
+    Chooser &chooser = *findChooser(name);
+    chooser.items = items;
+    chooser.selected = -1;
+    Q_EMIT changed();
+}
+
+void ContentFilterMediator::setChooserLabel(const QString &name, const QString &label)
+{
+    if (Chooser *chooser = findChooser(name)) {
+        chooser->label = label;
+        Q_EMIT changed();
+    }
 }
 
 void ContentFilterMediator::removeChooser(const QString &name)
@@ -99,6 +118,7 @@ void ContentFilterMediator::displayFilters()
     if (Chooser *chooser = findChooser(Subcategorie))
         chooser->label = m_filter->subcategorieLabel();
     addOrRemoveFilters(m_filter->subcategorie().get());
+    displayOwnFilters();
 }
 
 void ContentFilterMediator::addOrRemoveFilters(const SubcategorieVO *subcategorie)
@@ -120,6 +140,9 @@ void ContentFilterMediator::fillLokaties()
 {
     if (Chooser *chooser = findChooser(Lokatie)) {
         chooser->lokaties = m_model.lokatieCollection.getLokaties(m_kind.alleLokaties)->source();
+        chooser->items.clear();
+        for (const auto &lokatie : chooser->lokaties)
+            chooser->items.append(lokatie->benaming);
         chooser->selected = -1;
     }
     Q_EMIT changed();
@@ -141,7 +164,7 @@ void ContentFilterMediator::choose(const QString &name, int index)
     Chooser *chooser = findChooser(name);
     if (!chooser || !chooser->open)
         return;
-    if (index >= 0 && index < chooser->lokaties.size())
+    if (index >= 0 && index < chooser->items.size())
         chooser->selected = index;
     chooser->open = false;
     onChooserClosed(*chooser);
@@ -150,6 +173,10 @@ void ContentFilterMediator::choose(const QString &name, int index)
 
 void ContentFilterMediator::onChooserClosed(Chooser &chooser)
 {
+    if (chooser.own) {
+        ownChooserClosed(chooser.name, chooser.selected);
+        return;
+    }
     if (!m_filter || chooser.name != Lokatie)
         return; // The other lists offer nothing to select.
     const bool picked = chooser.selected >= 0 && chooser.selected < chooser.lokaties.size();
@@ -163,6 +190,7 @@ void ContentFilterMediator::btnFilterClick()
     if (!m_filter)
         return;
     const QString code = m_kind.code;
+    applyOwnFilters();
     if (m_kind.verhuurtype)
         m_model.filterManager.setFilterVerhuurtype(nullptr);
     if (const auto subcategorie = m_filter->tempSubcategorie) {

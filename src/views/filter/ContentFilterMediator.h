@@ -54,11 +54,25 @@ Q_SIGNALS:
 protected:
     void onRegister() override;
 
+    /// A chooser of the kind's own, after the family's, which keeps its place there.
+    void addOwnChooser(const QString &name, const QStringList &items);
+    void setChooserLabel(const QString &name, const QString &label);
+    /// The kind's own chooser has closed, with the index of its picked item, or -1.
+    virtual void ownChooserClosed(const QString &name, int picked)
+    {
+        Q_UNUSED(name);
+        Q_UNUSED(picked);
+    }
+    /// After the family has shown the filter's current choices.
+    virtual void displayOwnFilters() {}
+    /// On "Filteren", before the family's choices are applied.
+    virtual void applyOwnFilters() {}
+
 private:
     struct Chooser;
 
     Chooser *findChooser(const QString &name) const;
-    void addChooser(const QString &name);
+    void addChooser(const QString &name, bool own = false);
     void removeChooser(const QString &name);
     void displayFilters();
     void addOrRemoveFilters(const SubcategorieVO *subcategorie);

@@ -11,7 +11,8 @@ ColumnLayout {
     readonly property var captions: ({
         "filterSubcategorie": "Kies Categorie",
         "filterLokatie": "Kies Lokatie",
-        "filterIndeling": "Kies Indeling"
+        "filterIndeling": "Kies Indeling",
+        "filterPeriode": "Kies Periode"
     })
 
     signal toggled

@@ -93,7 +93,7 @@ ScreenView {
     Placed {
         box: root.place(5)
 
-        StyledText {
+        ShadowedText {
             objectName: "imageTitle"
             anchors.fill: parent
             fontSizeMode: Text.Fit
@@ -109,7 +109,7 @@ ScreenView {
     Placed {
         box: root.place(6)
 
-        StyledText {
+        ShadowedText {
             objectName: "imageSubTitle"
             anchors.fill: parent
             fontSizeMode: Text.Fit

@@ -35,6 +35,7 @@ ScreenView {
         objectName: "buttons"
         anchors.bottom: parent.bottom
         width: parent.width
+        implicitHeight: Theme.duByClass(125, 140, 220)
 
         CustomButton {
             objectName: "btnInformation"

@@ -17,7 +17,7 @@ ScreenView {
         x: Theme.margin
         width: parent.width - 2 * Theme.margin
         height: implicitHeight + 2 * Theme.gap
-        styleName: "HeaderLabel"
+        styleName: "HeaderLijst"
         text: "Vorla op sociale media"
         verticalAlignment: Text.AlignVCenter
     }
@@ -37,7 +37,7 @@ ScreenView {
         }
     }
 
-    FooterBar {
+    ButtonsSelection {
         id: footer
 
         objectName: "buttons"

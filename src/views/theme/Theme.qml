@@ -100,7 +100,15 @@ QtObject {
         "RowAgendaAfstand": { size: [13, 11, 17], weight: Font.Bold, color: agendaRed },
         "RowAgendaRoute": { size: [10, 12, 15], color: "#004080" },
 
-        // Bus
+        // Bus: the bus-stop and taxi rows
+        "RowBushalteTitel": { size: [10, 10, 17], weight: Font.Bold, color: "#004080" },
+        "RowBushalteOmschrijving": { size: [10, 10, 17], color: "#444444" },
+        "RowBushalteVertrektijd": { size: [11, 10, 17], weight: Font.Bold, color: agendaRed },
+        "RowBushalteAfstand": { size: [11, 10, 17], weight: Font.Bold, color: agendaRed },
+        "RowTaxiTitel": { size: [10, 15, 20], weight: Font.Bold, color: "#004080" },
+        "RowTaxiOmschrijving": { size: [10, 13, 17], color: "#444444" },
+        "RowTaxiVertrektijd": { size: [10, 15, 17], weight: Font.Bold, color: agendaRed },
+        "RowTaxiAfstand": { size: [13, 15, 17], weight: Font.Bold, color: agendaRed },
 
         // Weather and information
         "LabelHoofdtekstWeersvoorspelling": { size: [12, 14, 19] },
@@ -130,6 +138,12 @@ QtObject {
             background: card, backgroundSelected: mist, separator: dune,
             backgroundMarkedGreen: "#EAF6EA", backgroundMarkedRed: "#FCEDEC",
             backgroundMarkedOrange: "#FDF1DE"
+        },
+        // The bus-stop and taxi rows. Their red lines keep 4.5:1 on the selected background too.
+        "VervoerRenderer": {
+            paddingTop: [14, 20, 28], paddingLeft: [14, 20, 28], paddingRight: [14, 20, 28],
+            paddingBottom: [14, 20, 28], horizontalGap: [18, 24, 32],
+            background: card, backgroundSelected: "#EEF3FC", separator: dune
         }
     })
 

@@ -13,7 +13,8 @@ FocusScope {
     property bool modal: true
     // In logical pixels. By default the frame is as high as what it holds.
     property real frameWidth: Theme.duByClass(840, 960, 1500)
-    property real frameHeight: contentGroup.implicitHeight + 2 * padding
+    property real frameHeight: contentHeight
+    readonly property real contentHeight: contentGroup.implicitHeight + 2 * padding
     property real padding: Theme.margin
     // With a transparent one only the content is drawn.
     property color backgroundColor: Theme.card

@@ -18,32 +18,4 @@ Text {
 
     Accessible.name: text
     Accessible.role: Accessible.StaticText
-
-    // The shadow, for the few styles that have one. A plain child, since a Loader's component
-    // cannot be made in the context of the files that use this one.
-    Text {
-        readonly property CSSDropShadowFilter filter: CSSDropShadowFilter {
-            values: root.textStyle.textDropShadow ?? []
-        }
-
-        x: filter.offset.x
-        y: filter.offset.y
-        z: -1
-        width: root.width
-        height: root.height
-        color: filter.color
-        elide: root.elide
-        font: root.font
-        fontSizeMode: root.fontSizeMode
-        horizontalAlignment: root.horizontalAlignment
-        lineHeight: root.lineHeight
-        maximumLineCount: root.maximumLineCount
-        minimumPixelSize: root.minimumPixelSize
-        opacity: filter.alpha
-        text: visible ? root.text : ""
-        textFormat: Text.PlainText
-        verticalAlignment: root.verticalAlignment
-        visible: root.textStyle.textDropShadow !== undefined
-        wrapMode: root.wrapMode
-    }
 }

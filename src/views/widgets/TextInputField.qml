@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Kelvaro
 
 // A field of a popup's form, one line or several, with the reason it was refused beneath it.
+// A one-line field takes an e-mail address unless it is told what else it holds.
 ColumnLayout {
     id: root
 
@@ -12,6 +13,8 @@ ColumnLayout {
     property bool multiline: false
     property alias captionName: lbl.objectName
     property string fieldName
+    property int inputHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
+    property string placeholder
     readonly property string text: multiline ? message.text : line.text
     readonly property var textStyle: Theme.style("TextInput" + Stage.deviceClass)
 
@@ -39,7 +42,9 @@ ColumnLayout {
         color: Theme.ink
         font.family: Theme.fontFamily
         font.pixelSize: root.textStyle.pixelSize
-        inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
+        inputMethodHints: root.inputHints
+        placeholderText: root.placeholder
+        placeholderTextColor: Theme.mutedInk
         verticalAlignment: TextInput.AlignVCenter
         visible: !root.multiline
 

@@ -1,0 +1,4 @@
+import Kelvaro
+
+// The family's choosers, and the period after them.
+BaseContentFilterView {}

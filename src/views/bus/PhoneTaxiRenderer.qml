@@ -1,0 +1,5 @@
+import Kelvaro
+
+TaxiRenderer {
+    deviceClass: "Phone"
+}

@@ -1,0 +1,5 @@
+import Kelvaro
+
+BushalteRenderer {
+    deviceClass: "Tablet"
+}

@@ -1,0 +1,200 @@
+#include "browse/DetailTestBase.h"
+#include "messages/content/ContentEvents.h"
+#include "messages/search/SearchEvents.h"
+#include "messages/shell/ApplicationEvents.h"
+#include "models/filter/FilterManager.h"
+#include "models/search/SearchManager.h"
+
+using namespace kelvaro;
+using namespace testing;
+
+namespace {
+
+/// Every screen of the app, and the popups that a tap opens on them, in one walk. A QML warning
+/// anywhere fails it; with KELVARO_SCREENSHOTS set it leaves a picture of each.
+class TourTest : public support::EveryViewState<support::DetailTest>
+{
+protected:
+    struct Stop
+    {
+        const char *name;
+        std::function<void()> go;
+        /// What must show once it has gone there.
+        QString expected;
+    };
+
+    void visit(const Stop &stop)
+    {
+        SCOPED_TRACE(stop.name);
+        stop.go();
+        EXPECT_TRUE(shows(stop.expected))
+            << stop.expected.toStdString() << " on " << screen().toStdString();
+        screenshot(stop.name);
+    }
+
+    void list(const QString &code, Section section)
+    {
+        model().huidigeHoofdcategorie = code;
+        model().filterManager.filterCollection(code);
+        settle();
+        goTo(section);
+    }
+
+    void selection(const QString &code, Section section)
+    {
+        model().huidigeHoofdcategorie = code;
+        dispatch(ContentGetAllEvent{});
+        goTo(section);
+    }
+
+    void evenement()
+    {
+        goTo(Section::VIEW_MAINMENU);
+        model().evenementManager = &model().evenementManager1;
+        goTo(Section::VIEW_EVENEMENT);
+    }
+
+    void closePopups()
+    {
+        dispatch(ClosePopupsEvent{});
+        settle();
+    }
+};
+IN_EVERY_VIEW_STATE(TourTest);
+
+TEST_P(TourTest, EveryScreenAndItsPopupsShowWithoutAWarning)
+{
+    launch();
+    EXPECT_EQ(screen(), "SplashView");
+    screenshot("splash");
+    probe();
+
+    using enum Section;
+    const Stop screens[] = {
+        {"mainmenu", [&] { goTo(VIEW_MAINMENU); }, "MainMenuView"},
+        {"list-overnachten", [&] { list("OVERNACHTEN", VIEW_OVERNACHTEN); },
+         "ContentOvernachtenListView"},
+        {"list-eten-en-drinken", [&] { list("ETEN_EN_DRINKEN", VIEW_ETEN_EN_DRINKEN); },
+         "ContentEtenEnDrinkenListView"},
+        {"list-bedrijven", [&] { list("BEDRIJVEN", VIEW_BEDRIJVEN); }, "ContentBedrijvenListView"},
+        {"list-winkelen", [&] { list("WINKELEN", VIEW_WINKELEN); }, "ContentWinkelenListView"},
+        {"list-activiteiten", [&] { list("ACTIVITEITEN", VIEW_ACTIVITEITEN); },
+         "ContentActiviteitenListView"},
+        {"list-hulpdiensten", [&] { list("HULPDIENSTEN", VIEW_HULPDIENSTEN); },
+         "ContentHulpdienstenListView"},
+        {"list-over-vorla", [&] { list("OVER_VORLA", VIEW_OVER_VORLA); },
+         "ContentOverVorlaListView"},
+        {"list-agenda", [&] { list("AGENDA", VIEW_AGENDA); }, "ContentAgendaListView"},
+        {"detail-overnachten", [&] { open("OVERNACHTEN", 1001); }, "ContentOvernachtenDetailView"},
+        {"detail-eten-en-drinken", [&] { open("ETEN_EN_DRINKEN", 1201); },
+         "ContentEtenEnDrinkenDetailView"},
+        {"detail-bedrijven", [&] { open("BEDRIJVEN", 1401); }, "ContentBedrijvenDetailView"},
+        {"detail-winkelen", [&] { open("WINKELEN", 1601); }, "ContentWinkelenDetailView"},
+        {"detail-activiteiten", [&] { open("ACTIVITEITEN", 1801); },
+         "ContentActiviteitenDetailView"},
+        {"detail-hulpdiensten", [&] { open("HULPDIENSTEN", 2001); },
+         "ContentHulpdienstenDetailView"},
+        {"detail-over-vorla", [&] { open("OVER_VORLA", 2201); }, "ContentOverVorlaDetailView"},
+        {"detail-agenda",
+         [&] {
+             list("AGENDA", VIEW_AGENDA);
+             tap(findAll("titelField").first());
+         },
+         "ContentAgendaDetailView"},
+        {"selectie-categorie", [&] { selection("OVERNACHTEN", VIEW_CONTENT_SELECTIE_CATEGORIE); },
+         "ContentSelectieCategorieView"},
+        {"selectie-indeling", [&] { selection("OVERNACHTEN", VIEW_CONTENT_SELECTIE_INDELING); },
+         "ContentSelectieIndelingView"},
+        {"selectie-subindeling",
+         [&] { selection("OVERNACHTEN", VIEW_CONTENT_SELECTIE_SUBINDELING); },
+         "ContentSelectieSubIndelingView"},
+        {"selectie-lokatie", [&] { selection("OVERNACHTEN", VIEW_CONTENT_SELECTIE_LOKATIE); },
+         "ContentSelectieLokatieView"},
+        {"selectie-periode", [&] { selection("AGENDA", VIEW_CONTENT_SELECTIE_PERIODE); },
+         "ContentSelectiePeriodeView"},
+        {"selectie-datums", [&] { tapText("Ik kies zelf een periode"); },
+         "ContentSelectieDatumsView"},
+        {"zoekresultaten",
+         [&] {
+             goTo(VIEW_MAINMENU);
+             model().searchManager.goSearch(model(), "strand");
+             settle();
+         },
+         "ContentZoekResultatenListView"},
+        {"evenement", [&] { evenement(); }, "ContentEvenementView"},
+        {"evenement-index", [&] { tap("btnIndex"); }, "ContentEvenementIndexView"},
+        {"route",
+         [&] {
+             evenement();
+             tap("buttons/btnNext");
+             tap("btnMapmarker");
+         },
+         "RouteInformationView"},
+        {"vorlahopper", [&] { goTo(VIEW_VORLAHOPPER); }, "InfoVorlaHopperView"},
+        {"vorlahopper-kaart", [&] { goTo(VIEW_VORLAHOPPER_MAP); }, "MapVorlaHopperView"},
+        {"vorlahopper-haltes", [&] { goTo(VIEW_MAP_VORLAHOPPER); }, "VorlaHopperMapView"},
+        {"weer", [&] { goTo(VIEW_WEERSVOORSPELLING); }, "WeersvoorspellingView"},
+        {"tweets", [&] { goTo(VIEW_TWEETS); }, "TweetsListView"},
+        {"informatie", [&] { goTo(VIEW_INFORMATION); }, "InformationView"},
+        {"afbeelding", [&] { goTo(VIEW_AFBEELDING); }, "AfbeeldingView"},
+        {"subcategorie", [&] { goTo(VIEW_SUBCATEGORIE); }, "SubcategorieView"},
+    };
+    for (const Stop &stop : screens)
+        visit(stop);
+
+    // The popups that a tap opens, each over the screen it belongs to.
+    const Stop popups[] = {
+        {"popup-zoeken", [&] { list("OVERNACHTEN", VIEW_OVERNACHTEN), tap("btnSearch"); },
+         "PopupZoekenView"},
+        {"popup-filter",
+         [&] {
+             closePopups();
+             QMetaObject::invokeMethod(find(screen())->property("mediator").value<QObject *>(),
+                                       "showFilterPopup");
+             settle();
+         },
+         "ContentOvernachtenFilterView"},
+        {"popup-contact", [&] { open("OVERNACHTEN", 1001), tap(screen() + "/btnContact"); },
+         "PopupContactView"},
+        {"popup-lastminute", [&] { closePopups(), tap(screen() + "/btnLastMinute"); },
+         "PopupLastMinuteView"},
+        {"popup-boeken", [&] { closePopups(), tap(screen() + "/btnOnlineBoeken"); },
+         "PopupOnlineBoekenView"},
+        {"popup-bericht", [&] { open("OVERNACHTEN", 1012), tap(screen() + "/btnSendMail"); },
+         "PopupSendMailView"},
+        {"popup-aanbieding",
+         [&] { open("ETEN_EN_DRINKEN", 1201), tap(screen() + "/btnAanbieding"); },
+         "PopupAanbiedingView"},
+        {"popup-reserveren", [&] { closePopups(), tap(screen() + "/btnOnlineReserveren"); },
+         "PopupOnlineReserverenView"},
+        {"popup-agenda-tijden",
+         [&] {
+             list("AGENDA", VIEW_AGENDA);
+             tap(findAll("titelField").first());
+             tap("_btnTijdenEnKosten");
+         },
+         "PopupAgendaTijdenView"},
+        {"popup-qr", [&] { evenement(), tap("btnScan"); }, "PopupQrScannerView"},
+        {"popup-melding",
+         [&] {
+             goTo(VIEW_MAINMENU);
+             dispatch(ShowAlertEvent{ShowAlertEvent::ALERT_NO_CONNECTION});
+             settle();
+         },
+         "PopupAlertComponent"},
+        {"popup-voortgang",
+         [&] {
+             tap("PopupAlertComponent/btnClose");
+             dispatch(ShowProgressEvent{});
+             settle();
+         },
+         "PopupProgressView"},
+        {"popup-niets-gevonden",
+         [&] { dispatch(ShowNietsGevondenEvent{.alle_hoofdcategorieen = true}), settle(); },
+         "PopupGeenZoekResultatenView"},
+    };
+    for (const Stop &stop : popups)
+        visit(stop);
+}
+
+} // namespace
