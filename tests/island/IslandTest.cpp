@@ -149,16 +149,31 @@ TEST_F(IslandTest, TheCollageMovesOnAndStartsAgain)
     EXPECT_THAT(numbers, ElementsAre(1, 2, 1, 1, 1));
 }
 
-TEST_F(IslandTest, GrowsToTheNumberAskedFor)
+TEST_F(IslandTest, GrowsToTheNumberAskedForAndGivesEveryListingOneShape)
 {
     const demo::Island large([this] { return clock.now(); }, 5000);
     EXPECT_EQ(large.records("content").size(), 5000);
     EXPECT_EQ(large.records("content_overnachten").size(), 1000);
 
-    const auto last = large.records("content").last();
-    EXPECT_GE(last.value("omschrijving_lang").toString().size(), 1000);
-    EXPECT_THAT(last.value("afbeelding_3_thumbnail").toByteArray().size(),
-                AllOf(Gt(2500), Lt(7000)));
+    QSet<uint> listings;
+    for (const char *kind : {"overnachten", "eten_en_drinken", "bedrijven", "winkelen", "agenda",
+                             "activiteiten", "hulpdiensten", "over_vorla"}) {
+        for (const auto &record : large.records(QString("content_") + kind))
+            listings.insert(record.value("content_id").toUInt());
+    }
+    QSet<QByteArray> thumbnails;
+    for (const uint id : listings) {
+        const auto listing = large.record("content", id);
+        EXPECT_EQ(listing.value("omschrijving_lang").toString().size(), 1024) << id;
+        for (const char *slot : {"hoofd", "1", "2", "3"}) {
+            const auto bytes =
+                listing.value(QString("afbeelding_%1_thumbnail").arg(slot)).toByteArray();
+            EXPECT_EQ(bytes.size(), 4096) << id << " " << slot;
+            thumbnails.insert(bytes);
+        }
+    }
+    for (const auto &bytes : thumbnails)
+        EXPECT_EQ(QImage::fromData(bytes, "JPEG").size(), QSize(240, 160));
 }
 
 } // namespace

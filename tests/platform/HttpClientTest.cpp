@@ -60,6 +60,20 @@ TEST_F(HttpClientTest, FetchesAPageAndProbes)
     EXPECT_EQ(faults.value(0).status, 404);
 }
 
+TEST_F(HttpClientTest, TakesALargeAnswerWholeAndInOrder)
+{
+    // Many times what a reply holds at once.
+    QByteArray body(9'000'000, Qt::Uninitialized);
+    for (qsizetype i = 0; i < body.size(); ++i)
+        body[i] = char(i * 7919 >> 8);
+    server.addPage("/groot", [&](const demo::Query &) {
+        return demo::Page{"application/octet-stream", body};
+    });
+    fetch(server.url("/groot"));
+    ASSERT_EQ(responses.size(), 1);
+    EXPECT_TRUE(responses.front().body == body);
+}
+
 TEST_F(HttpClientTest, TellsFaultsApart)
 {
     for (const auto &[how, kind] : {std::pair(Misbehaviour::HttpError, Kind::Status),

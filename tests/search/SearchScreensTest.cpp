@@ -39,6 +39,29 @@ protected:
     QStringList results() { return titlesOf(model().contentSearchCollection); }
 };
 
+TEST_F(SearchScreensTest, EachKindReadsOnlyTheListingsThatItsOwnQueriesFound)
+{
+    openMenu();
+    auto &reads = watch<ContentGetByIdEvent>();
+    searchOnMenu("vorla");
+    ASSERT_EQ(reads.size(), 8U);
+    std::set<QString> kindsWithHits;
+    std::size_t hits = 0;
+    for (const auto &read : reads) {
+        QSet<uint> own;
+        for (const auto &record : island->records("content_" + read.hoofdcategorie_code.toLower()))
+            own.insert(record.value("content_id").toUInt());
+        for (const QString &id : read.idString.mid(1).chopped(1).split(',', Qt::SkipEmptyParts)) {
+            EXPECT_TRUE(own.contains(id.toUInt()))
+                << read.hoofdcategorie_code.toStdString() << id.toStdString();
+            kindsWithHits.insert(read.hoofdcategorie_code);
+            ++hits;
+        }
+    }
+    EXPECT_GT(kindsWithHits.size(), 1U);
+    EXPECT_EQ(std::size_t(model().contentSearchCollection.aantal()), hits);
+}
+
 TEST_F(SearchScreensTest, ASearchOverEveryKindOpensTheResultsWithTheirOwnDetailScreens)
 {
     openMenu();

@@ -69,6 +69,7 @@ void SearchManager::goSearch(ApplicationModel &model, const QString &typed)
 
     m_awaited.clear();
     m_foundIds.clear();
+    m_idsOfKind.clear();
     m_delivered.clear();
     m_searchArgument = trimmed;
     m_zoekenInAlleHoofdcategorieen = model.viewManager.isOnMainMenu;
@@ -119,16 +120,20 @@ void SearchManager::handleSearchResult(const QString &code,
         if (row && once.insert(row->content_id).second)
             ++m_foundIds[row->content_id];
     }
+    m_idsOfKind[code].merge(once);
     if (m_answersAwaited == 0)
         startCollecting();
 }
 
-QString SearchManager::idSet() const
+QString SearchManager::idSet(const QString &kind) const
 {
     QStringList ids;
-    // The map keeps its ids in ascending order.
-    for (const auto &[id, count] : m_foundIds) {
-        if (count >= m_numberOfArguments)
+    const auto own = m_idsOfKind.find(kind);
+    if (own == m_idsOfKind.end())
+        return u"()"_s;
+    // The set keeps its ids in ascending order.
+    for (const quint32 id : own->second) {
+        if (m_foundIds.at(id) >= m_numberOfArguments)
             ids.append(QString::number(id));
     }
     return u'(' + ids.join(u',') + u')';
@@ -137,10 +142,9 @@ QString SearchManager::idSet() const
 void SearchManager::startCollecting()
 {
     m_phase = Phase::Collecting;
-    const QString ids = idSet();
     for (const QString &kind : readOrder) {
         if (m_kinds.contains(kind))
-            dispatch(ContentGetByIdEvent{kind, ids});
+            dispatch(ContentGetByIdEvent{kind, idSet(kind)});
     }
 }
 

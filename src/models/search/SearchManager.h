@@ -46,7 +46,9 @@ private:
 
     void onStatus(const ApplicationStatusChangedEvent &event);
     void startCollecting();
-    QString idSet() const;
+    /// The ids that every word found, among those that the kind's own queries found: each kind
+    /// reads only its own listings.
+    QString idSet(const QString &kind) const;
     void end();
 
     ApplicationModel *m_model = nullptr;
@@ -60,6 +62,7 @@ private:
     int m_answersAwaited = 0;
     /// Each id once per answer, so that a listing with two kind rows counts for one word only.
     std::map<quint32, int> m_foundIds;
+    std::map<QString, std::set<quint32>> m_idsOfKind;
     std::set<QString> m_delivered;
     /// Per kind, the deliveries still due to a search that was replaced while it collected.
     std::map<QString, int> m_staleDeliveries;

@@ -12,6 +12,11 @@ using Kind = HttpFault::Kind;
 
 // Several times the largest honest answer; an endless one must not take all memory.
 constexpr qsizetype maxBodySize = 512 << 20;
+// What a reply holds before the UI thread takes it: each take copies at most this much.
+constexpr qint64 readSlice = 1 << 20;
+// Room reserved ahead on the server's word. Past this a body grows as it comes, so that a false
+// length cannot claim more memory than the answer brings.
+constexpr qint64 maxReserved = 128 << 20;
 
 HttpFault makeFault(Kind kind, const QString &detail, int status = 0)
 {
@@ -84,6 +89,7 @@ void HttpClient::start(const QUrl &url, const std::function<QNetworkReply *()> &
     }
 
     transfer.reply = send();
+    transfer.reply->setReadBufferSize(readSlice);
     // Queued, so that no handler runs inside a signal of a reply that it may destroy.
     const auto watch = [&](auto signal, void (HttpClient::*handler)(quint64)) {
         const auto call = [this, id, handler] {
@@ -104,7 +110,13 @@ void HttpClient::onProgress(quint64 id)
     Transfer &transfer = m_transfers.at(id);
     transfer.silence = m_clock.after(
         silenceLimit, [this, id] { fail(id, makeFault(Kind::Silence, u"Timed out"_s)); });
-    transfer.body.append(transfer.reply->readAll());
+    // Room for the whole answer at once: growing step by step would copy a large answer again
+    // and again, each time on the UI thread.
+    const qint64 announced =
+        transfer.reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    if (transfer.body.capacity() < announced)
+        transfer.body.reserve(std::min(announced, maxReserved));
+    takeAvailable(transfer);
     if (transfer.body.size() > maxBodySize)
         fail(id, makeFault(Kind::CutOff, u"The answer is too large"_s));
 }
@@ -120,10 +132,21 @@ void HttpClient::onFinished(quint64 id)
         return fail(id, makeFault(kind, reply.errorString(), status));
     }
 
+    takeAvailable(m_transfers.at(id));
     Transfer transfer = take(id);
-    transfer.body.append(reply.readAll());
     if (transfer.onResult)
         transfer.onResult({status, reply.rawHeader("Content-Type"), std::move(transfer.body)});
+}
+
+void HttpClient::takeAvailable(Transfer &transfer)
+{
+    const qsizetype start = transfer.body.size();
+    const qint64 available = transfer.reply->bytesAvailable();
+    if (available <= 0)
+        return;
+    transfer.body.resize(start + available);
+    const qint64 read = transfer.reply->read(transfer.body.data() + start, available);
+    transfer.body.resize(start + std::max<qint64>(read, 0));
 }
 
 void HttpClient::fail(quint64 id, const HttpFault &fault)

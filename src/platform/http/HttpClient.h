@@ -50,6 +50,8 @@ private:
         Timer silence;
     };
 
+    /// Moves what the reply holds into the body, without a copy in between.
+    static void takeAvailable(Transfer &transfer);
     void start(const QUrl &url, const std::function<QNetworkReply *()> &send,
                ResultHandler onResult, FaultHandler onFault);
     void onProgress(quint64 id);

@@ -3,6 +3,7 @@
 #include "demo/island/DataFile.h"
 #include "demo/island/Geography.h"
 #include "demo/island/Listings.h"
+#include "demo/island/MeasuredShape.h"
 
 #include <QJsonArray>
 
@@ -12,7 +13,6 @@ namespace demo {
 namespace {
 
 constexpr uint FirstVariationId = 100'001;
-constexpr qsizetype VariationTextLength = 1000;
 
 /// Adds the variations of one kind, taking its real listings in turn.
 class Variations
@@ -34,10 +34,9 @@ public:
         const auto &record = m_content.record(original);
 
         const auto pictures = fourPictures();
-        auto fields = thumbnailFields(pictures);
+        Fields fields;
         fields[u"content_id"_s] = id;
         fields[u"titel"_s] = u"%1 %2"_s.arg(record.value(u"titel"_s).toString()).arg(round + 2);
-        fields[u"omschrijving_lang"_s] = longText();
         fields[u"ranking"_s] = id * 37 % 100;
         fields[u"html_fragment_omschrijving"_s] = u""_s;
         fields[u"html_direct_weergeven"_s] = u"NEE"_s;
@@ -64,18 +63,9 @@ private:
         return pictures;
     }
 
-    QString longText()
-    {
-        auto &text = m_texts[neighbour(0)];
-        for (qsizetype i = 0; text.size() < VariationTextLength; ++i)
-            text += m_content.record(neighbour(i)).value(u"omschrijving_lang"_s).toString();
-        return text;
-    }
-
     Catalogue &m_catalogue;
     Table &m_content;
     QList<uint> m_originals;
-    QHash<uint, QString> m_texts;
     qsizetype m_added = 0;
 };
 
@@ -129,6 +119,8 @@ uint Catalogue::copyListing(uint original, const Fields &differences, const QDat
 
 void Catalogue::growTo(int count)
 {
+    if (table(u"content"_s).ids().size() >= count)
+        return;
     Variations largest(*this, u"overnachten"_s);
     std::vector<Variations> others;
     for (const auto &kind : {u"eten_en_drinken"_s, u"bedrijven"_s, u"winkelen"_s, u"agenda"_s,
@@ -138,6 +130,7 @@ void Catalogue::growTo(int count)
     auto id = FirstVariationId;
     for (auto total = table(u"content"_s).ids().size(); total < count; ++total, ++id)
         (largest.count() < count / 5 ? largest : others[id % others.size()]).add(id);
+    giveMeasuredShape(*this);
 }
 
 QString Catalogue::page(const QString &name, uint contentId) const

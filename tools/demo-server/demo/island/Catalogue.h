@@ -20,7 +20,9 @@ struct Catalogue
     /// Gives the content_id of the copy. Each difference goes to the table that has its column.
     uint copyListing(uint original, const Fields &differences, const QDateTime &moment);
 
-    /// Adds variations of the listings until there are `count`, a fifth of them accommodations.
+    /// Adds variations of the listings until there are `count`, a fifth of them accommodations,
+    /// and then gives every listing of the kinds the shape of giveMeasuredShape(). Does nothing
+    /// to an island that is that large already.
     void growTo(int count);
 
     /// The page of that name in data/pages.json, showing the listing's main picture if it has a

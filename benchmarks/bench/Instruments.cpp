@@ -1,0 +1,78 @@
+#include "bench/Instruments.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QQuickWindow>
+
+namespace bench {
+namespace {
+
+qint64 statusField(QByteArrayView name)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(name))
+            return line.mid(name.size()).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+} // namespace
+
+qint64 residentKilobytes()
+{
+    return statusField("VmRSS:");
+}
+
+qint64 peakResidentKilobytes()
+{
+    return statusField("VmHWM:");
+}
+
+bool waitUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (waited.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    }
+    return true;
+}
+
+StallWatchdog::StallWatchdog()
+{
+    m_timer.setTimerType(Qt::PreciseTimer);
+    m_timer.setInterval(1);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] {
+        const qint64 now = m_clock.nsecsElapsed();
+        m_longestNs = std::max(m_longestNs, now - m_lastNs);
+        m_lastNs = now;
+    });
+}
+
+void StallWatchdog::start()
+{
+    m_longestNs = 0;
+    m_clock.start();
+    m_lastNs = 0;
+    m_timer.start();
+}
+
+FrameCounter::FrameCounter(QQuickWindow &window)
+    : m_window(window)
+{
+    QObject::connect(&window, &QQuickWindow::frameSwapped, [this] { ++m_count; });
+}
+
+bool FrameCounter::waitForNext(int timeoutMs)
+{
+    const int seen = m_count;
+    m_window.update();
+    return waitUntil([&] { return m_count > seen; }, timeoutMs);
+}
+
+} // namespace bench

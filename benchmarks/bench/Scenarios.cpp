@@ -1,0 +1,72 @@
+#include "bench/Scenarios.h"
+
+#include "app/Settings.h"
+#include "bench/AppRun.h"
+#include "bench/Instruments.h"
+#include "bench/Output.h"
+#include "bench/SqlTrace.h"
+#include "bench/UseScenario.h"
+#include "messages/shell/ApplicationEvents.h"
+#include "messages/sync/DataEvents.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+using namespace Qt::StringLiterals;
+
+namespace bench {
+
+int runEmptyWindow(int width, int height)
+{
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(
+        u"import QtQuick\nWindow { width: %1; height: %2; visible: true }"_s.arg(width)
+            .arg(height)
+            .toUtf8(),
+        {});
+    const std::unique_ptr<QObject> window(component.create());
+    auto *quickWindow = qobject_cast<QQuickWindow *>(window.get());
+    if (!quickWindow)
+        return 1;
+    FrameCounter frames(*quickWindow);
+    waitUntil([&] { return frames.count() > 0; });
+    say(u"frame"_s);
+    say(u"rss_kb"_s, residentKilobytes());
+    return 0;
+}
+
+int runApp(AppScenario scenario, const QString &configurationFile, const QString &dataDirectory)
+{
+    SqlTrace::install();
+    const kelvaro::Configuration configuration = kelvaro::readConfiguration(configurationFile);
+    const QString databaseFile = dataDirectory + u"/VorlaApp220.db"_s;
+
+    StallWatchdog watchdog;
+    QElapsedTimer fill;
+    int initialised = 0;
+    AppRun app(configuration, dataDirectory);
+    const auto onFill = app.bus().listen<kelvaro::ShowDatabaseUpdateAlertEvent>([&](const auto &) {
+        fill.start();
+        watchdog.start();
+    });
+    const auto onInitialised = app.bus().listen<kelvaro::ApplicationInitializedEvent>(
+        [&](const auto &) { ++initialised; });
+    if (!waitUntil([&] { return initialised > 0; }, 600'000))
+        return 1;
+    say(u"initialized"_s);
+    say(u"window"_s, u"%1 %2"_s.arg(app.window().width()).arg(app.window().height()));
+
+    if (scenario == AppScenario::Fill) {
+        watchdog.stop();
+        sayMs(u"fill_ms"_s, fill);
+        say(u"fill_stall_ms"_s, watchdog.longestMs());
+        say(u"fill_peak_kb"_s, peakResidentKilobytes());
+    } else if (scenario == AppScenario::Use) {
+        runUse(app, databaseFile);
+    }
+    return 0;
+}
+
+} // namespace bench

@@ -1,0 +1,80 @@
+#include "bench/Tabulate.h"
+
+#include "bench/Scenarios.h"
+
+using namespace Qt::StringLiterals;
+
+namespace bench {
+namespace {
+
+QString times(double factor, const QString &what)
+{
+    return u"<= %1 x %2"_s.arg(factor).arg(what);
+}
+
+} // namespace
+
+Report tabulate(const Runs &runs)
+{
+    const auto launch =
+        medianOf(runs.launches, [](const Child &run) { return run.msUntil(u"initialized"_s); });
+    const auto bigLaunch =
+        medianOf(runs.bigLaunches, [](const Child &run) { return run.msUntil(u"initialized"_s); });
+    const auto frame =
+        medianOf(runs.windows, [](const Child &run) { return run.msUntil(u"frame"_s); });
+    const auto windowMemory =
+        medianOf(runs.windows, [](const Child &run) { return run.number(u"rss_kb"_s); });
+    const double fillFloor = runs.fillDownload.ms + runs.fillInserts;
+    const double menuMemory = runs.use.number(u"menu_rss_kb"_s);
+    const double before = runs.use.number(u"navigation_before_kb"_s);
+    const double growth = 100 * (runs.use.number(u"navigation_after_kb"_s) - before) / before;
+    const double peakFloor = menuMemory + 3 * double(runs.fillDownload.largest) / 1024;
+
+    Report report;
+    report.add({u"launch to initialised, stored catalogue"_s, Report::ms(launch), Report::ms(frame),
+                times(3, u"empty window's first frame"_s), launch >= 0 && launch <= 3 * frame});
+    report.add({u"the same at %1 listings"_s.arg(10 * runs.listings), Report::ms(bigLaunch),
+                Report::ms(launch), times(1.25, u"at %1"_s.arg(runs.listings)),
+                bigLaunch >= 0 && bigLaunch <= 1.25 * launch});
+    const double fillMs = runs.fill.number(u"fill_ms"_s);
+    report.add({u"first fill (%1 MB)"_s.arg(double(runs.fillDownload.bytes) / 1e6, 0, 'f', 1),
+                Report::ms(fillMs), Report::ms(fillFloor), times(2, u"download + plain inserts"_s),
+                fillMs <= 2 * fillFloor});
+    const double refresh = medianOf(runs.refreshes);
+    const double roundTrip = medianOf(runs.roundTrips);
+    report.add({u"refresh, nothing changed (%1 calls)"_s.arg(runs.refreshCalls),
+                Report::ms(refresh), Report::ms(roundTrip), times(2, u"bare round trips"_s),
+                refresh >= 0 && refresh <= 2 * roundTrip});
+    for (const auto &[name, work] :
+         {std::pair(u"list"_s, u"tap to drawn list"_s),
+          std::pair(u"search"_s, u"two-word search to drawn results"_s)}) {
+        const double figure = runs.use.number(name + u"_ms"_s);
+        const double floor = runs.use.number(name + u"_floor_ms"_s);
+        report.add({u"%1 (%2 rows)"_s.arg(work, runs.use.value(name + u"_rows"_s)),
+                    Report::ms(figure), Report::ms(floor),
+                    u"< 100 ms and "_s + times(3, u"SQL + a frame"_s),
+                    figure >= 0 && figure < 100 && figure <= 3 * floor});
+    }
+    const double fillStall = runs.fill.number(u"fill_stall_ms"_s);
+    report.add({u"longest UI stall in the first fill"_s, Report::ms(fillStall), u"-"_s,
+                u"< 50 ms"_s, fillStall < 50});
+    const double flingStall = runs.use.number(u"fling_stall_ms"_s);
+    // A list that did not move proves nothing.
+    const bool flung = runs.use.number(u"fling_distance"_s) > 0;
+    report.add(
+        {u"longest UI stall flinging the list (%1 frames)"_s.arg(runs.use.value(u"fling_frames"_s)),
+         flung ? Report::ms(flingStall) : u"not flung"_s, Report::ms(FrameMs), u"< 16 ms"_s,
+         flung && flingStall < 16});
+    report.add({u"memory at the main menu"_s, Report::mb(menuMemory), Report::mb(windowMemory),
+                times(2, u"empty window"_s), menuMemory <= 2 * windowMemory});
+    report.add({u"growth over 500 navigations"_s, u"%1 %"_s.arg(growth, 0, 'f', 1),
+                Report::mb(before), u"< 5 %"_s, growth < 5});
+    const double peak = runs.fill.number(u"fill_peak_kb"_s);
+    report.add({u"peak memory in the first fill"_s, Report::mb(peak), Report::mb(peakFloor),
+                u"<= menu + 3 x largest answer (%1)"_s.arg(
+                    Report::mb(double(runs.fillDownload.largest) / 1024)),
+                peak <= peakFloor});
+    return report;
+}
+
+} // namespace bench
