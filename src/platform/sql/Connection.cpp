@@ -46,10 +46,6 @@ Connection::Connection(const Options &options)
         run({u"PRAGMA synchronous = NORMAL"_s});
         // Otherwise the log keeps the size of the largest transaction.
         run({u"PRAGMA journal_size_limit = 4194304"_s});
-    } else {
-        // Whole listings, pictures and all, are then read straight from the file's pages rather
-        // than through a copy of each. Where mapping fails, SQLite reads as before.
-        run({u"PRAGMA mmap_size = 268435456"_s});
     }
 }
 
