@@ -84,6 +84,25 @@ TEST_F(ListScreenTest, RowsAreReusedAndTheirThumbnailsDecodedAtTheBoxSize)
               titlesOf(model().contentOvernachtenCollection).last());
 }
 
+TEST_F(ListScreenTest, ATextOfSeveralLinesShowsItsFirstLineWhole)
+{
+    island->change("content", 1001,
+                   {{"titel", "Duinhuis\nDe Zilvermeeuw"},
+                    {"omschrijving_kort_1", "Licht huis\nin de duinen\nvlak bij het strand"}});
+    openList("btnOvernachten", Section::VIEW_OVERNACHTEN);
+    QQuickItem *title = nullptr;
+    for (QQuickItem *field : findAll("titelField")) {
+        if (field->property("text").toString().startsWith("Duinhuis"))
+            title = field;
+    }
+    ASSERT_NE(title, nullptr);
+    const QQuickItem *row = title->parentItem();
+    const QQuickItem *next = row->findChild<QQuickItem *>("adresField");
+    // Both lines of the title, and the address below them.
+    EXPECT_GT(title->height(), 1.5 * next->height());
+    EXPECT_LE(title->y() + title->height(), next->y());
+}
+
 TEST_F(ListScreenTest, ATapOnARowOpensItsListing)
 {
     openList("btnEtenEnDrinken", Section::VIEW_ETEN_EN_DRINKEN);

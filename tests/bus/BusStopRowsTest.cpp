@@ -127,4 +127,30 @@ TEST_F(BusStopRowsTest, ATaxiRowShowsItselfSelectedUntilAnotherIs)
     EXPECT_NE(background(second), up);
 }
 
+TEST_F(BusStopRowsTest, LongTextsWrapBesideAndBelowTheDistance)
+{
+    const QString title = "Halte Aan De Lange Dijk Tussen De Polder En Het Wad Van Vorla";
+    island->change(
+        "content", 2204,
+        {{"titel", title},
+         {"omschrijving_kort_1",
+          "Richting Kooiburen, langs de dijk, de polder, de molen en de kaasboerderij"}});
+    openStops();
+    QQuickItem *row = nullptr;
+    for (const auto &[item, shown] : rows().asKeyValueRange()) {
+        if (shown == title)
+            row = item;
+    }
+    ASSERT_NE(row, nullptr);
+    const auto box = [&](const char *name) {
+        QQuickItem *field = part(row, name);
+        return field->mapRectToItem(row, field->boundingRect());
+    };
+    EXPECT_GT(box("titelField").height(), box("afstandField").height());
+    // The distance stands beside the first short text, which ends before it, and the next line
+    // begins below it.
+    EXPECT_LE(box("omschrijving1Field").right(), box("afstandField").left());
+    EXPECT_GE(box("omschrijving2Field").top(), box("afstandField").bottom());
+}
+
 } // namespace

@@ -29,6 +29,7 @@ Item {
     property bool heightCountsAfstand: true
 
     readonly property var size: sizes[deviceClass] ?? {}
+    readonly property bool besideTitel: size.afstandOnTitel === true
     readonly property bool continueShown: size.continueBox !== undefined
     readonly property var rowStyle: Theme.rowStyle("VervoerRenderer", deviceClass, selected, "")
     readonly property real textX: rowStyle.paddingLeft + imageHolder.width + rowStyle.horizontalGap
@@ -44,11 +45,16 @@ Item {
     Accessible.name: titel
     Accessible.role: Accessible.Button
 
-    // A line that begins beside the distance ends before it.
-    function lineWidth(top: real): real {
-        const beside = afstandField.visible && top >= afstandField.y
-                       && top < afstandField.y + afstandField.height
-        return Math.max(0, (beside ? afstandField.x - rowStyle.horizontalGap : textRight) - textX)
+    // The line beside the distance ends before it, and the next begins below it. The lines are told
+    // by their place, not by their height, so that no width waits on a height that waits on it.
+    function lineWidth(beside: bool): real {
+        return Math.max(0, (beside && afstandField.visible ? afstandField.x - rowStyle.horizontalGap
+                                                           : textRight) - textX)
+    }
+    function below(field: Item, beside: bool): real {
+        const bottom = field.y + field.height
+        return beside && afstandField.visible
+               ? Math.max(bottom, afstandField.y + afstandField.height) : bottom
     }
 
     Rectangle {
@@ -74,7 +80,7 @@ Item {
         objectName: "titelField"
         x: row.textX
         y: row.rowStyle.paddingTop
-        width: row.lineWidth(y)
+        width: row.lineWidth(row.besideTitel)
         wrapMode: Text.Wrap
         styleName: row.textStyle + "Titel" + row.deviceClass
         text: row.titel
@@ -85,8 +91,8 @@ Item {
 
         objectName: "omschrijving1Field"
         x: row.textX
-        y: titelField.y + titelField.height
-        width: row.lineWidth(y)
+        y: row.below(titelField, row.besideTitel)
+        width: row.lineWidth(!row.besideTitel)
         wrapMode: Text.Wrap
         styleName: row.textStyle + "Omschrijving" + row.deviceClass
         text: row.omschrijving1
@@ -97,8 +103,8 @@ Item {
 
         objectName: "omschrijving2Field"
         x: row.textX
-        y: omschrijving1Field.y + omschrijving1Field.height
-        width: row.lineWidth(y)
+        y: row.below(omschrijving1Field, !row.besideTitel)
+        width: row.lineWidth(false)
         wrapMode: Text.Wrap
         styleName: row.textStyle + "Omschrijving" + row.deviceClass
         text: row.omschrijving2
@@ -110,7 +116,7 @@ Item {
         objectName: "omschrijving3Field"
         x: row.textX
         y: omschrijving2Field.y + omschrijving2Field.height
-        width: row.lineWidth(y)
+        width: row.lineWidth(false)
         wrapMode: Text.Wrap
         styleName: row.textStyle + "Omschrijving" + row.deviceClass
         text: row.omschrijving3
@@ -122,7 +128,7 @@ Item {
         objectName: "vertrektijdField"
         x: row.textX
         y: omschrijving3Field.y + omschrijving3Field.height
-        width: row.lineWidth(y)
+        width: row.lineWidth(false)
         wrapMode: Text.Wrap
         styleName: row.textStyle + "Vertrektijd" + row.deviceClass
         text: row.vertrektijd
@@ -135,7 +141,7 @@ Item {
 
         objectName: "afstandField"
         x: rightEdge - width
-        y: row.size.afstandOnTitel ? titelField.y : omschrijving1Field.y
+        y: row.besideTitel ? titelField.y : omschrijving1Field.y
         width: Math.min(implicitWidth, Math.max(0, rightEdge - row.textX))
         horizontalAlignment: Text.AlignRight
         styleName: row.textStyle + "Afstand" + row.deviceClass
