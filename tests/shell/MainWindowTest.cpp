@@ -69,6 +69,18 @@ TEST_F(MainWindowTest, OnAndroidTheMenuHasExitAndOtherScreensBackAndHome)
     EXPECT_EQ(exits.size(), 1);
 }
 
+TEST_F(MainWindowTest, TheSubcategorySectionHasAnEmptyListAboveItsFooter)
+{
+    openMenu();
+    goTo(Section::VIEW_SUBCATEGORIE);
+    const QQuickItem *list = find("list");
+    const QQuickItem *footer = find("footer");
+    ASSERT_TRUE(list && footer);
+    EXPECT_EQ(list->property("count").toInt(), 0);
+    EXPECT_GT(list->height(), 0);
+    EXPECT_LE(list->mapToScene({0, list->height()}).y(), footer->mapToScene({0, 0}).y());
+}
+
 TEST_F(MainWindowTest, OnIosThereIsAnUpdateButtonAndNoExit)
 {
     profile.system = SimulatedDevice::System::IOS;

@@ -76,6 +76,8 @@ private:
     const TableDescriptor m_descriptor;
     ISQLRunnerDelegate &m_gateway = inject<ISQLRunnerDelegate>();
     /// The delete check's progress text counts its runs against the length of the last answer.
+    /// It tells progress only, also at the last run: the refresh sequencer takes every
+    /// DataRefreshedEvent as the answer of the step that it is waiting for.
     qsizetype m_currentUpdate = 0;
     qsizetype m_totalUpdates = 0;
 };
