@@ -1,4 +1,5 @@
 #include "models/sync/DataRefresher.h"
+#include "services/sync/ISQLRunnerDelegate.h"
 #include "support/SyncTest.h"
 
 using namespace kelvaro;
@@ -77,6 +78,43 @@ TEST_P(RefreshFaultsTest, EveryStepLeavesTheAppUsableAndTheNextRefreshCatchesUp)
                   1);
         EXPECT_THAT(tablesUnlikeTheServers(), IsEmpty());
     }
+}
+
+class RefreshDiskFullTest : public support::SyncTest
+{
+protected:
+    /// The write connection may grow the file by that many pages at most.
+    void limitGrowth(int pages)
+    {
+        const int now = query("PRAGMA page_count").toInt();
+        get<ISQLRunnerDelegate>().executeModify(
+            {{QString("PRAGMA max_page_count = %1").arg(now + pages), {}}},
+            [](const QList<platform::sql::Result> &) {},
+            [](const platform::sql::Error &) { ADD_FAILURE() << "The limit was refused"; });
+        settle();
+    }
+};
+
+TEST_F(RefreshDiskFullTest, AWriteThatFindsTheDiskFullLosesNothingAndTheNextRefreshCatchesUp)
+{
+    install();
+    EXPECT_TRUE(start());
+    for (int copy = 0; copy < 200; ++copy)
+        island->addListingLike(1001);
+    clock.advance(1min);
+
+    limitGrowth(2);
+    start(true);
+    EXPECT_FALSE(model().dataRefresher.isUpdating());
+    EXPECT_TRUE(model().applicationStatusCheckedReady());
+    EXPECT_EQ(query("PRAGMA integrity_check"), "ok");
+    EXPECT_LT(query("SELECT count(*) FROM content").toInt(), island->records("content").size());
+
+    limitGrowth(1 << 20);
+    clock.advance(1min);
+    EXPECT_TRUE(start(true));
+    EXPECT_EQ(query("SELECT count(*) FROM content").toInt(), island->records("content").size());
+    EXPECT_EQ(query("PRAGMA integrity_check"), "ok");
 }
 
 std::string nameOf(const TestParamInfo<Misbehaviour> &info)
