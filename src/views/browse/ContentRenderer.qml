@@ -37,11 +37,11 @@ Item {
     readonly property var rowStyle: Theme.rowStyle(styleClass, deviceClass, selected, marked)
     readonly property real textX: rowStyle.paddingLeft + imageHolder.width + rowStyle.horizontalGap
     readonly property real textWidth: Math.max(0, imageContinueHolder.x - rowStyle.horizontalGap - textX)
-    readonly property real y3: omschrijving3Field.y + omschrijving3Field.height
+    readonly property real y3: omschrijving3Field.y + omschrijving3Field.lineHeight
 
     width: ListView.view?.width ?? 0
-    height: Math.max(afstandInfoField.y + afstandInfoField.height,
-                     afstandField.y + afstandField.height) + rowStyle.paddingBottom
+    height: Math.max(afstandInfoField.y + afstandInfoField.lineHeight,
+                     afstandField.y + afstandField.lineHeight) + rowStyle.paddingBottom
 
     Accessible.name: titel
     Accessible.role: Accessible.Button
@@ -78,7 +78,7 @@ Item {
 
         objectName: "categorieField"
         x: row.textX
-        y: titelField.y + titelField.height
+        y: titelField.y + titelField.lineHeight
         width: row.textWidth
         styleName: row.categorieStyle + row.deviceClass
         text: row.categorie
@@ -89,7 +89,7 @@ Item {
 
         objectName: "adresField"
         x: row.textX
-        y: categorieField.y + categorieField.height
+        y: categorieField.y + categorieField.lineHeight
         width: row.textWidth
         styleName: "RowAdres" + row.deviceClass
         text: row.adres
@@ -100,7 +100,7 @@ Item {
 
         objectName: "omschrijving1Field"
         x: row.textX
-        y: adresField.y + adresField.height
+        y: adresField.y + adresField.lineHeight
         width: row.textWidth
         styleName: (row.omschrijving1Style || row.omschrijvingStyle) + row.deviceClass
         text: row.omschrijving1
@@ -111,7 +111,7 @@ Item {
 
         objectName: "omschrijving2Field"
         x: row.textX
-        y: omschrijving1Field.y + omschrijving1Field.height
+        y: omschrijving1Field.y + omschrijving1Field.lineHeight
         width: row.textWidth
         styleName: row.omschrijvingStyle + row.deviceClass
         text: row.omschrijving2
@@ -122,7 +122,7 @@ Item {
 
         objectName: "omschrijving3Field"
         x: row.textX
-        y: omschrijving2Field.y + omschrijving2Field.height
+        y: omschrijving2Field.y + omschrijving2Field.lineHeight
         width: row.textWidth
         styleName: row.omschrijvingStyle + row.deviceClass
         text: row.omschrijving3

@@ -1,7 +1,10 @@
 import Kelvaro
 
-// One line of a row: as high as its text, and no height at all without one.
+// One line of a row, which takes no room without a text. Its height is left to the text: bound to
+// the implicit height, a text that elides would lay out only the lines that fit the height that it
+// is given, and chase itself.
 StyledText {
-    height: text === "" ? 0 : implicitHeight
+    readonly property real lineHeight: visible ? height : 0
+
     visible: text !== ""
 }

@@ -38,8 +38,8 @@ Item {
 
     width: ListView.view?.width ?? 0
     // The picture counts as well, so that a stop with few lines does not reach into the next row.
-    height: Math.max(imageHolder.y + imageHolder.height, vertrektijdField.y + vertrektijdField.height,
-                     heightCountsAfstand ? afstandField.y + afstandField.height : 0)
+    height: Math.max(imageHolder.y + imageHolder.height, vertrektijdField.y + vertrektijdField.lineHeight,
+                     heightCountsAfstand ? afstandField.y + afstandField.lineHeight : 0)
             + rowStyle.paddingBottom
 
     Accessible.name: titel
@@ -52,9 +52,9 @@ Item {
                                                            : textRight) - textX)
     }
     function below(field: Item, beside: bool): real {
-        const bottom = field.y + field.height
+        const bottom = field.y + field.lineHeight
         return beside && afstandField.visible
-               ? Math.max(bottom, afstandField.y + afstandField.height) : bottom
+               ? Math.max(bottom, afstandField.y + afstandField.lineHeight) : bottom
     }
 
     Rectangle {
@@ -115,7 +115,7 @@ Item {
 
         objectName: "omschrijving3Field"
         x: row.textX
-        y: omschrijving2Field.y + omschrijving2Field.height
+        y: omschrijving2Field.y + omschrijving2Field.lineHeight
         width: row.lineWidth(false)
         wrapMode: Text.Wrap
         styleName: row.textStyle + "Omschrijving" + row.deviceClass
@@ -127,7 +127,7 @@ Item {
 
         objectName: "vertrektijdField"
         x: row.textX
-        y: omschrijving3Field.y + omschrijving3Field.height
+        y: omschrijving3Field.y + omschrijving3Field.lineHeight
         width: row.lineWidth(false)
         wrapMode: Text.Wrap
         styleName: row.textStyle + "Vertrektijd" + row.deviceClass
