@@ -17,11 +17,11 @@ TEST_P(PopupLookTest, EachPopupOfTheDetailScreensFitsItsScreen)
         const char *popup;
     } popups[] = {
         {"OVERNACHTEN", 1001, "btnContact", "PopupContactView"},
-        {"OVERNACHTEN", 1001, "btnLastMinute", "PopupLastMinuteView"},
-        {"OVERNACHTEN", 1001, "btnOnlineBoeken", "PopupOnlineBoekenView"},
+        {"OVERNACHTEN", 1001, "_btnLastMinute", "PopupLastMinuteView"},
+        {"OVERNACHTEN", 1001, "_btnOnlineBoeken", "PopupOnlineBoekenView"},
         {"OVERNACHTEN", 1012, "btnSendMail", "PopupSendMailView"},
-        {"ETEN_EN_DRINKEN", 1201, "btnAanbieding", "PopupAanbiedingView"},
-        {"ETEN_EN_DRINKEN", 1201, "btnOnlineReserveren", "PopupOnlineReserverenView"},
+        {"ETEN_EN_DRINKEN", 1201, "_btnAanbieding", "PopupAanbiedingView"},
+        {"ETEN_EN_DRINKEN", 1201, "_btnOnlineReserveren", "PopupOnlineReserverenView"},
     };
     for (const auto &p : popups) {
         open(p.code, p.id);
