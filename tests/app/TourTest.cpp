@@ -162,16 +162,16 @@ TEST_P(TourTest, EveryScreenAndItsPopupsShowWithoutAWarning)
          "ContentOvernachtenFilterView"},
         {"popup-contact", [&] { open("OVERNACHTEN", 1001), tap(screen() + "/btnContact"); },
          "PopupContactView"},
-        {"popup-lastminute", [&] { closePopups(), tap(screen() + "/btnLastMinute"); },
+        {"popup-lastminute", [&] { closePopups(), tap(screen() + "/_btnLastMinute"); },
          "PopupLastMinuteView"},
-        {"popup-boeken", [&] { closePopups(), tap(screen() + "/btnOnlineBoeken"); },
+        {"popup-boeken", [&] { closePopups(), tap(screen() + "/_btnOnlineBoeken"); },
          "PopupOnlineBoekenView"},
         {"popup-bericht", [&] { open("OVERNACHTEN", 1012), tap(screen() + "/btnSendMail"); },
          "PopupSendMailView"},
         {"popup-aanbieding",
-         [&] { open("ETEN_EN_DRINKEN", 1201), tap(screen() + "/btnAanbieding"); },
+         [&] { open("ETEN_EN_DRINKEN", 1201), tap(screen() + "/_btnAanbieding"); },
          "PopupAanbiedingView"},
-        {"popup-reserveren", [&] { closePopups(), tap(screen() + "/btnOnlineReserveren"); },
+        {"popup-reserveren", [&] { closePopups(), tap(screen() + "/_btnOnlineReserveren"); },
          "PopupOnlineReserverenView"},
         {"popup-agenda-tijden",
          [&] {
@@ -265,7 +265,7 @@ TEST_P(TourTest, EveryScreenAndItsPopupsShowWithoutAWarning)
                [&] {
                    tap("PopupExceptionComponent/btnClose");
                    open("OVERNACHTEN", 1001);
-                   tap(screen() + "/btnGekoppeldBestand");
+                   tap(screen() + "/_btnGekoppeldBestand");
                },
                "PopupLandscapeView"});
 }

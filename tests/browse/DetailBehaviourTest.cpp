@@ -122,10 +122,10 @@ TEST_F(DetailBehaviourTest, ClosingThePopupsAlsoResetsTheFooter)
     dispatch(ClosePopupsEvent{});
     settle();
     EXPECT_EQ(form(), "plain");
-    EXPECT_THAT(footer(), ElementsAre("btnContact", "btnGekoppeldBestand", "btnOnlineBoeken",
-                                      "btnLastMinute", "btnHtml"));
+    EXPECT_THAT(footer(), ElementsAre("btnContact", "_btnGekoppeldBestand", "_btnOnlineBoeken",
+                                      "_btnLastMinute", "btnHtml"));
 
-    tap("btnGekoppeldBestand");
+    tap("_btnGekoppeldBestand");
     EXPECT_EQ(form(), "file");
     dispatch(ClosePopupsEvent{});
     settle();
@@ -140,7 +140,7 @@ TEST_F(DetailBehaviourTest, AFileOnAnUprightPhoneWaitsForTheHintAndARotationOpen
 {
     open("OVERNACHTEN", 1001);
     const QUrl file(model().huidigeGeselecteerdeContent->gekoppeld_bestand_url);
-    tap("btnGekoppeldBestand");
+    tap("_btnGekoppeldBestand");
     EXPECT_EQ(form(), "file");
     EXPECT_FALSE(state("webShown").toBool());
     EXPECT_THAT(footer(), ElementsAre("btnBack"));
@@ -150,7 +150,7 @@ TEST_F(DetailBehaviourTest, AFileOnAnUprightPhoneWaitsForTheHintAndARotationOpen
 
     tap(view() + "/btnBack");
     EXPECT_EQ(form(), "plain");
-    tap("btnGekoppeldBestand");
+    tap("_btnGekoppeldBestand");
     rotate();
     EXPECT_EQ(form(), "file");
     EXPECT_TRUE(state("landscapeWebShown").toBool());
@@ -164,7 +164,7 @@ TEST_F(DetailBehaviourTest, AFileOnAnUprightPhoneWaitsForTheHintAndARotationOpen
 
     // A screen that is gone is left alone.
     rotate();
-    tap("btnGekoppeldBestand");
+    tap("_btnGekoppeldBestand");
     back();
     EXPECT_EQ(screen(), "MainMenuView");
     advance(4s);
@@ -303,12 +303,12 @@ TEST_F(DetailBehaviourTest, TheKindButtonsFollowTheListingsDatesAndData)
         QStringList footer;
     } cases[] = {
         // A last minute that began before today; booking by telephone only.
-        {"OVERNACHTEN", 1002, {"btnContact", "btnOnlineBoeken"}},
-        {"OVERNACHTEN", 1008, {"btnContact", "btnOnlineBoeken", "btnLastMinute", "btnHtml"}},
+        {"OVERNACHTEN", 1002, {"btnContact", "_btnOnlineBoeken"}},
+        {"OVERNACHTEN", 1008, {"btnContact", "_btnOnlineBoeken", "_btnLastMinute", "btnHtml"}},
         // Offers: ending today, over, and one that begins later; each takes reservations.
-        {"ETEN_EN_DRINKEN", 1207, {"btnContact", "btnOnlineReserveren", "btnAanbieding"}},
-        {"ETEN_EN_DRINKEN", 1204, {"btnContact", "btnOnlineReserveren"}},
-        {"ETEN_EN_DRINKEN", 1211, {"btnContact", "btnOnlineReserveren", "btnAanbieding"}},
+        {"ETEN_EN_DRINKEN", 1207, {"btnContact", "_btnOnlineReserveren", "_btnAanbieding"}},
+        {"ETEN_EN_DRINKEN", 1204, {"btnContact", "_btnOnlineReserveren"}},
+        {"ETEN_EN_DRINKEN", 1211, {"btnContact", "_btnOnlineReserveren", "_btnAanbieding"}},
         {"BEDRIJVEN", 1403, {"btnContact"}},
     };
     for (const auto &[code, id, names] : cases) {
@@ -317,7 +317,7 @@ TEST_F(DetailBehaviourTest, TheKindButtonsFollowTheListingsDatesAndData)
         EXPECT_EQ(footer(), names);
     }
     open("OVERNACHTEN", 1002);
-    EXPECT_FALSE(find(view() + "/btnOnlineBoeken")->isEnabled());
+    EXPECT_FALSE(find(view() + "/_btnOnlineBoeken")->isEnabled());
 }
 
 TEST_F(DetailBehaviourTest, OnlyTheAccommodationsButtonsStepAsideForTheFragment)
@@ -329,13 +329,14 @@ TEST_F(DetailBehaviourTest, OnlyTheAccommodationsButtonsStepAsideForTheFragment)
     EXPECT_THAT(footer(), ElementsAre("btnHtml"));
     tap("btnHtml");
     EXPECT_EQ(form(), "plain");
-    EXPECT_THAT(footer(), ElementsAre("btnContact", "btnOnlineBoeken", "btnLastMinute", "btnHtml"));
+    EXPECT_THAT(footer(),
+                ElementsAre("btnContact", "_btnOnlineBoeken", "_btnLastMinute", "btnHtml"));
 
     open("ETEN_EN_DRINKEN", 1201);
     tap("btnHtml");
     EXPECT_EQ(form(), "fragment");
-    EXPECT_THAT(footer(), ElementsAre("btnGekoppeldBestand", "btnOnlineReserveren", "btnAanbieding",
-                                      "btnHtml"));
+    EXPECT_THAT(footer(), ElementsAre("_btnGekoppeldBestand", "_btnOnlineReserveren",
+                                      "_btnAanbieding", "btnHtml"));
 }
 
 class TabletDetailTest : public DetailBehaviourTest
@@ -351,7 +352,7 @@ protected:
 TEST_F(TabletDetailTest, AFileShowsAtOnceOnATablet)
 {
     open("OVERNACHTEN", 1001);
-    tap("btnGekoppeldBestand");
+    tap("_btnGekoppeldBestand");
     EXPECT_TRUE(state("webShown").toBool());
     EXPECT_EQ(state("topPadding").toInt(), 65);
     EXPECT_EQ(state("webUrl").toUrl(),

@@ -111,7 +111,7 @@ TEST_F(DetailPopupsTest, AFailedSendTellsOfTheConnectionAndKeepsWhatWasTyped)
 TEST_F(DetailPopupsTest, BookingHandsOverTelephoneSiteAndMail)
 {
     open("OVERNACHTEN", 1001);
-    tapFooter("btnOnlineBoeken");
+    tapFooter("_btnOnlineBoeken");
     ASSERT_TRUE(shows("PopupOnlineBoekenView"));
     tap("PopupOnlineBoekenView/btnTelefoon");
     tap("PopupOnlineBoekenView/btnWebsite");
@@ -130,7 +130,7 @@ TEST_F(DetailPopupsTest, BookingHandsOverTelephoneSiteAndMail)
 TEST_F(DetailPopupsTest, AReservationByMailOnlyOffersOnlyMail)
 {
     open("ETEN_EN_DRINKEN", 1202);
-    tapFooter("btnOnlineReserveren");
+    tapFooter("_btnOnlineReserveren");
     ASSERT_TRUE(shows("PopupOnlineReserverenView"));
     EXPECT_FALSE(enabled("PopupOnlineReserverenView/btnTelefoon"));
     EXPECT_FALSE(enabled("PopupOnlineReserverenView/btnWebsite"));
@@ -140,7 +140,7 @@ TEST_F(DetailPopupsTest, AReservationByMailOnlyOffersOnlyMail)
 TEST_F(DetailPopupsTest, TheOfferAndTheLastMinuteShowTheirDeal)
 {
     open("ETEN_EN_DRINKEN", 1201);
-    tapFooter("btnAanbieding");
+    tapFooter("_btnAanbieding");
     ASSERT_TRUE(shows("PopupAanbiedingView"));
     EXPECT_EQ(text("PopupAanbiedingView/lblTitel"), "Driegangenmenu van de vangst");
     EXPECT_EQ(text("PopupAanbiedingView/lblPrijsVan"), "€ 42,50");
@@ -149,7 +149,7 @@ TEST_F(DetailPopupsTest, TheOfferAndTheLastMinuteShowTheirDeal)
     EXPECT_EQ(text("PopupAanbiedingView/lblDatumEinde"), today.addDays(9).toString("dd-MM-yyyy"));
 
     open("OVERNACHTEN", 1001);
-    tapFooter("btnLastMinute");
+    tapFooter("_btnLastMinute");
     ASSERT_TRUE(shows("PopupLastMinuteView"));
     EXPECT_EQ(text("PopupLastMinuteView/txtPeriode"),
               today.addDays(2).toString("dd-MM-yyyy") + " tot "
@@ -162,7 +162,7 @@ TEST_F(DetailPopupsTest, TheOfferAndTheLastMinuteShowTheirDeal)
 TEST_F(DetailPopupsTest, TheTurnThePhoneHintStandsUntilTheFileOpens)
 {
     open("OVERNACHTEN", 1001);
-    tapFooter("btnGekoppeldBestand");
+    tapFooter("_btnGekoppeldBestand");
     EXPECT_TRUE(shows("PopupLandscapeView"));
     advance(3s);
     EXPECT_FALSE(shows("PopupLandscapeView"));

@@ -1,4 +1,6 @@
 #include "browse/DetailTestBase.h"
+#include "messages/content/MediaEvents.h"
+#include "models/content/KindCollections.h"
 
 #include <QQuickWindow>
 
@@ -17,11 +19,11 @@ TEST_P(PopupLookTest, EachPopupOfTheDetailScreensFitsItsScreen)
         const char *popup;
     } popups[] = {
         {"OVERNACHTEN", 1001, "btnContact", "PopupContactView"},
-        {"OVERNACHTEN", 1001, "btnLastMinute", "PopupLastMinuteView"},
-        {"OVERNACHTEN", 1001, "btnOnlineBoeken", "PopupOnlineBoekenView"},
+        {"OVERNACHTEN", 1001, "_btnLastMinute", "PopupLastMinuteView"},
+        {"OVERNACHTEN", 1001, "_btnOnlineBoeken", "PopupOnlineBoekenView"},
         {"OVERNACHTEN", 1012, "btnSendMail", "PopupSendMailView"},
-        {"ETEN_EN_DRINKEN", 1201, "btnAanbieding", "PopupAanbiedingView"},
-        {"ETEN_EN_DRINKEN", 1201, "btnOnlineReserveren", "PopupOnlineReserverenView"},
+        {"ETEN_EN_DRINKEN", 1201, "_btnAanbieding", "PopupAanbiedingView"},
+        {"ETEN_EN_DRINKEN", 1201, "_btnOnlineReserveren", "PopupOnlineReserverenView"},
     };
     for (const auto &p : popups) {
         open(p.code, p.id);
@@ -36,6 +38,21 @@ TEST_P(PopupLookTest, EachPopupOfTheDetailScreensFitsItsScreen)
             << p.popup;
         screenshot(p.popup);
     }
+
+    // Offline, a late full picture of the listing shows enlarged.
+    server.misbehave(demo::DemoServer::probe, demo::Misbehaviour::HttpError);
+    probe();
+    open("OVERNACHTEN", 1012);
+    const QByteArray thumbnail =
+        model().contentOvernachtenCollection.huidige()->afbeelding_hoofd_thumbnail;
+    dispatch(kelvaro::PictureLoadedEvent{thumbnail, 1012, 1});
+    settle();
+    ASSERT_TRUE(shows("PopupPictureView"));
+    const QQuickItem *chrome = find("PopupPictureView/chrome");
+    EXPECT_TRUE(QRectF(QPointF(), window().size())
+                    .contains(chrome->mapRectToScene(chrome->boundingRect())));
+    EXPECT_TRUE(shows("PopupPictureView/btnClose"));
+    screenshot("PopupPictureView");
 }
 
 } // namespace

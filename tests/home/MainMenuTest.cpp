@@ -245,6 +245,20 @@ TEST_F(MainMenuTest, ATapRunsItsHandlerOnceHoweverOftenTheDeviceTurned)
     EXPECT_THAT(reloads, SizeIs(1));
 }
 
+TEST_F(MainMenuTest, ATurnClosesTheOffersMenuAndKeepsTheSearchOpen)
+{
+    openMenu();
+    tap("btnZoeken");
+    qobject_cast<MainMenuMediator *>(get<ViewHost>().currentMediator())->showVoordeelMenu();
+    settle();
+    ASSERT_TRUE(shows("PopupZoekenView"));
+    ASSERT_TRUE(shows("PopupVoordeelMenuView"));
+
+    rotate();
+    EXPECT_TRUE(shows("PopupZoekenView"));
+    EXPECT_FALSE(shows("PopupVoordeelMenuView"));
+}
+
 using MainMenuLookTest = support::EveryViewState<MainMenuTest>;
 IN_EVERY_VIEW_STATE(MainMenuLookTest);
 

@@ -73,6 +73,23 @@ TEST_F(SplashTest, StaysWithoutDataOrAConnection)
                     .startsWith("Er zijn geen gegevens voor de App beschikbaar"));
 }
 
+TEST_F(SplashTest, ATurnMovesTheTitlesWithoutHidingThem)
+{
+    launch();
+    advance(1s);
+    ASSERT_TRUE(shows("imageTitle"));
+    rotate();
+    EXPECT_EQ(screen(), "SplashView");
+    const QQuickItem *view = find("SplashView");
+    const QRectF stage = view->mapRectToScene(view->boundingRect());
+    for (const char *name : {"imageTitle", "imageSubTitle", "imageIcon"}) {
+        const QQuickItem *item = find(name);
+        EXPECT_TRUE(shows(name)) << name;
+        EXPECT_TRUE(stage.contains(item->mapRectToScene(item->boundingRect()))) << name;
+    }
+    screenshot("start-screen-turned");
+}
+
 using SplashLookTest = support::EveryViewState<SplashTest>;
 IN_EVERY_VIEW_STATE(SplashLookTest);
 

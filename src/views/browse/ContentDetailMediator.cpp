@@ -32,7 +32,7 @@ namespace {
 
 constexpr quint32 PICTURES = 4;
 const auto BUTTON_HTML = u"btnHtml"_s;
-const auto BUTTON_GEKOPPELD_BESTAND = u"btnGekoppeldBestand"_s;
+const auto BUTTON_GEKOPPELD_BESTAND = u"_btnGekoppeldBestand"_s;
 
 /// Pages and links from the server may lead to the web only, never to a file of the device.
 bool isWebAddress(const QString &address)
@@ -269,10 +269,11 @@ void ContentDetailMediator::resetFooter()
 void ContentDetailMediator::setButtonsVisible(bool visible, bool htmlToo)
 {
     m_footer.contact().visible = visible;
-    for (const QString &name :
-         {u"btnLastMinute"_s, u"btnOnlineBoeken"_s, u"btnAanbieding"_s, u"btnOnlineReserveren"_s,
-          u"_btnTijdenEnKosten"_s, BUTTON_GEKOPPELD_BESTAND})
+    for (const QString &name : {u"_btnLastMinute"_s, u"_btnAanbieding"_s, u"_btnOnlineReserveren"_s,
+                                u"_btnTijdenEnKosten"_s, BUTTON_GEKOPPELD_BESTAND})
         m_footer.setVisible(name, visible);
+    if (!m_kind.bookingStaysInBar)
+        m_footer.setVisible(u"_btnOnlineBoeken"_s, visible);
     if (htmlToo)
         m_footer.setVisible(BUTTON_HTML, visible);
     Q_EMIT footerChanged();
@@ -418,7 +419,7 @@ void ContentDetailMediator::activate(const QString &control)
     } else if (control == "btnSendMail"_L1) {
         if (requireConnection())
             openListingPopup<PopupSendMailMediator>();
-    } else if (control == "btnAanbieding"_L1) {
+    } else if (control == "_btnAanbieding"_L1) {
         openListingPopup<PopupAanbiedingMediator>();
     } else {
         kindButtonClicked(control);

@@ -70,6 +70,8 @@ public:
         bool buttonsHideUnderHtml = false;
         /// The footer's back button shows from the start.
         bool backButtonShown = false;
+        /// Booking stays in the footer while a map or a file fills the screen.
+        bool bookingStaysInBar = false;
     };
 
     ContentDetailMediator(framework::Injector &injector, const Kind &kind);

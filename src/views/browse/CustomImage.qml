@@ -7,11 +7,16 @@ Item {
 
     property alias bytes: image.bytes
     property bool shown: true
+    // Its own size in each view state; a screen that places it may set another.
+    readonly property var stateSize: ({
+        portraitPhone: [315, 200], landscapePhone: [315, 200],
+        portraitPhoneHiRes: [380, 230], landscapePhoneHiRes: [300, 230],
+        portraitTablet: [520, 470], landscapeTablet: [550, 470]
+    })[Stage.viewState] ?? [315, 200]
 
-    implicitWidth: Theme.du(315)
-    implicitHeight: Theme.du(200)
+    implicitWidth: Theme.du(stateSize[0])
+    implicitHeight: Theme.du(stateSize[1])
     visible: shown
-
 
     Accessible.name: "Foto"
     Accessible.role: Accessible.Graphic

@@ -24,7 +24,7 @@ const ContentDetailMediator::Kind winkelen{[](ApplicationModel &m) -> ContentCol
 const ContentDetailMediator::Kind activiteiten{[](ApplicationModel &m) -> ContentCollection & { return m.contentActiviteitenCollection; }, false, false};
 const ContentDetailMediator::Kind hulpdiensten{[](ApplicationModel &m) -> ContentCollection & { return m.contentHulpdienstenCollection; }};
 const ContentDetailMediator::Kind overVorla{[](ApplicationModel &m) -> ContentCollection & { return m.contentOverVorlaCollection; }, false, true, false, true};
-const ContentDetailMediator::Kind agenda{[](ApplicationModel &m) -> ContentCollection & { return m.contentAgendaCollection; }};
+const ContentDetailMediator::Kind agenda{[](ApplicationModel &m) -> ContentCollection & { return m.contentAgendaCollection; }, false, true, false, false, true};
 // clang-format on
 } // namespace detail_kinds
 
@@ -39,7 +39,7 @@ void addAanbieding(const ContentVO *content, const QDateTime &now, bool attentio
 {
     const auto *record = dynamic_cast<const R *>(content);
     if (record && record->isAanbiedingActueel(now))
-        add({u"btnAanbieding"_s, u"Aanbieding"_s, attention});
+        add({u"_btnAanbieding"_s, u"Aanbieding"_s, attention});
 }
 
 } // namespace
@@ -52,22 +52,22 @@ void ContentOvernachtenDetailMediator::addSpecificButtons()
     const auto subcategorie = m_model.subcategorieCollection.getItemByID(record->subcategorie_id);
     if (subcategorie && subcategorie->lastMinuteIsRelevant() && record->isLastMinuteGeactiveerd()
         && record->lastMinuteGeldigeDatum(now()))
-        addButton({u"btnLastMinute"_s, u"Last Minute"_s});
+        addButton({u"_btnLastMinute"_s, u"Last Minute"_s});
     if (record->heeftBoekingsInfo())
-        addButton({u"btnOnlineBoeken"_s, u"Boeken"_s, false, !record->url_boekingsinfo.isEmpty()});
+        addButton({u"_btnOnlineBoeken"_s, u"Boeken"_s, false, !record->url_boekingsinfo.isEmpty()});
 }
 
 void ContentOvernachtenDetailMediator::kindButtonClicked(const QString &name)
 {
-    if (name == "btnLastMinute"_L1)
+    if (name == "_btnLastMinute"_L1)
         openListingPopup<PopupLastMinuteMediator>();
-    else if (name == "btnOnlineBoeken"_L1)
+    else if (name == "_btnOnlineBoeken"_L1)
         openListingPopup<PopupOnlineBoekenOvernachtenMediator>();
 }
 
 void ContentEtenEnDrinkenDetailMediator::kindButtonClicked(const QString &name)
 {
-    if (name == "btnOnlineReserveren"_L1)
+    if (name == "_btnOnlineReserveren"_L1)
         openListingPopup<PopupOnlineReserverenMediator>();
 }
 
@@ -79,7 +79,7 @@ void ContentEtenEnDrinkenDetailMediator::addSpecificButtons()
     if (record
         && !(record->reserveren_url.isEmpty() && record->reserveren_email.isEmpty()
              && record->reserveren_telefoon.isEmpty()))
-        addButton({u"btnOnlineReserveren"_s, u"Reserveren"_s});
+        addButton({u"_btnOnlineReserveren"_s, u"Reserveren"_s});
 }
 
 void ContentBedrijvenDetailMediator::addSpecificButtons()

@@ -109,6 +109,8 @@ void MainMenuMediator::onRegister()
 void MainMenuMediator::setOrientation()
 {
     m_model.deviceManager.determineOrientation();
+    // The search stays open across a turn; the offers menu is laid out for one orientation only.
+    closePopup<PopupVoordeelMenuMediator>();
     initTiles();
 }
 

@@ -58,7 +58,7 @@ void SplashMediator::initializePictures()
     for (int form = 1; form <= CollageManager::FORMS; ++form)
         m_collage.append(m_model.collageManager.afbeelding(form));
 
-    m_titlesShown = false;
+    // Titles once shown stay through a turn; they only move.
     Q_EMIT picturesChanged();
     m_titles = after(1s, [this] {
         m_titlesShown = true;
