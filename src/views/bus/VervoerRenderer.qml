@@ -51,7 +51,7 @@ Item {
         return Math.max(0, (beside && afstandField.visible ? afstandField.x - rowStyle.horizontalGap
                                                            : textRight) - textX)
     }
-    function below(field: Item, beside: bool): real {
+    function below(field: RowField, beside: bool): real {
         const bottom = field.y + field.lineHeight
         return beside && afstandField.visible
                ? Math.max(bottom, afstandField.y + afstandField.lineHeight) : bottom
