@@ -1,6 +1,7 @@
 #include "views/shell/KelvaroApp.h"
 
 #include <QGuiApplication>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -24,5 +25,8 @@ int main(int argc, char **argv)
     testing::InitGoogleTest(&argc, argv);
     kelvaro::kelvaro_app::prepare();
     const QGuiApplication application(argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // No worker may be ending while the process ends: the leak check stops every thread.
+    QThreadPool::globalInstance()->waitForDone();
+    return result;
 }
