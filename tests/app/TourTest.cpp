@@ -190,6 +190,12 @@ TEST_P(TourTest, EveryScreenAndItsPopupsShowWithoutAWarning)
              settle();
          },
          "PopupVoordeelMenuView"},
+        {"list-lastminute",
+         [&] {
+             model().filterManager.contentOvernachtenFilter.setLastMinute(JA);
+             list("OVERNACHTEN", VIEW_OVERNACHTEN);
+         },
+         "ContentOvernachtenListView"},
         {"popup-geen-lastminutes",
          [&] {
              model().filterManager.contentOvernachtenFilter.setLastMinute(JA);

@@ -102,16 +102,22 @@ TEST(ContentRendererTest, ALastMinuteRowShowsItsDealInRedAndOtherwiseItsShortTex
     deal.last_minute_periode_midweek = "NEE";
     deal.last_minute_periode_week = "NEE";
     deal.last_minute_prijs_voor = 0;
-    RowValues values = row.setValues(deal, {});
+    const QDateTime firstFreeDay(QDate(2026, 7, 5), QTime(23, 59));
+    RowValues values = row.setValues(deal, firstFreeDay);
     EXPECT_EQ(values.omschrijving1, "*** LAST MINUTE ***");
     EXPECT_EQ(values.omschrijving1Style, "LastMinute");
     EXPECT_EQ(values.omschrijving2, "05-07-2026 tot 12-07-2026");
     EXPECT_EQ(values.omschrijving3, "Prijs € 0,00");
     deal.last_minute_periode_week = "JA";
-    EXPECT_EQ(row.setValues(deal, {}).omschrijving3, "Prijs vanaf € 0,00");
+    EXPECT_EQ(row.setValues(deal, firstFreeDay).omschrijving3, "Prijs vanaf € 0,00");
+
+    // The next day the deal is over, though its last free day lies later.
+    values = row.setValues(deal, QDateTime(QDate(2026, 7, 6), QTime(0, 1)));
+    EXPECT_EQ(values.omschrijving1, "gewoon");
+    EXPECT_EQ(values.omschrijving1Style, "");
 
     deal.last_minute_geactiveerd = "NEE";
-    values = row.setValues(deal, {});
+    values = row.setValues(deal, firstFreeDay);
     EXPECT_EQ(values.omschrijving1, "gewoon");
     EXPECT_EQ(values.omschrijving1Style, "");
 }

@@ -59,7 +59,7 @@ RowValues aanbiedingValues(const ContentVO &record, const QDateTime &)
     return offerValues(record, false);
 }
 
-RowValues lastMinuteValues(const ContentVO &record, const QDateTime &)
+RowValues lastMinuteValues(const ContentVO &record, const QDateTime &now)
 {
     RowValues values = setValues(record);
     const auto *deal = dynamic_cast<const ContentOvernachtenVO *>(&record);
@@ -70,9 +70,8 @@ RowValues lastMinuteValues(const ContentVO &record, const QDateTime &)
     values.omschrijving1 = record.omschrijving_kort_1;
     values.omschrijving2 = record.omschrijving_kort_2;
     values.omschrijving3 = record.omschrijving_kort_3;
-    // The list that shows these rows holds only deals whose first free day has not passed: its
-    // query lets no other through.
-    if (deal->isLastMinuteGeactiveerd() && !deal->last_minute_periode_vrij_van.isEmpty()) {
+    // Tested at every fill: a list read before midnight still holds yesterday's deals.
+    if (deal->isLastMinuteGeactiveerd() && deal->lastMinuteGeldigeDatum(now)) {
         values.omschrijving1 = u"*** LAST MINUTE ***"_s;
         values.omschrijving1Style = u"LastMinute"_s;
         values.omschrijving2 =

@@ -5,9 +5,12 @@
 #include "messages/search/SearchEvents.h"
 #include "messages/shell/Navigation.h"
 #include "models/ApplicationModel.h"
+#include "models/content/ContentCollection.h"
 #include "models/filter/FilterManager.h"
 #include "models/search/SearchManager.h"
 #include "models/shell/DeviceManager.h"
+
+using namespace Qt::StringLiterals;
 
 namespace kelvaro {
 
@@ -49,6 +52,8 @@ void ContentFilterInfoMediator::onFiltered(const ContentFilteredEvent &event)
         return;
     const ContentFilter *own = m_model.filterManager.getFilter(hoofdcategorie_code);
     m_contentFilter2 = own ? own->getCurrentFilterInfoLabel2() : QString();
+    if (ApplicationModel::TOON_AANTAL_ADVERTENTIES_IN_LIJST && event.collection)
+        m_contentFilter2 += " ("_L1 + QString::number(event.collection->aantal()) + u')';
     Q_EMIT changed();
 }
 
