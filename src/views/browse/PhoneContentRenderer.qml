@@ -6,5 +6,6 @@ ContentRenderer {
     thumbnailHeight: 120
     continueWidth: 25
     continueHeight: 60
-    continueOffset: 25
+    // Off the edge, so that the scroll bar does not cover the arrow.
+    continueOffset: 40
 }
