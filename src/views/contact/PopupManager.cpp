@@ -1,6 +1,5 @@
 #include "views/contact/PopupManager.h"
 
-#include "framework/MediatorMap.h"
 #include "models/ApplicationModel.h"
 #include "views/contact/ParticipantPopups.h"
 #include "views/shell/ViewFactory.h"
@@ -21,10 +20,9 @@ void PopupManager::showPopup(const QString &kind, ViewMediator &owner)
     if (kind != POPUP_CONTACT)
         return;
     if (!m_popupViewContact) {
-        const QString viewClass = inject<framework::MediatorMap>().popupClass(
-            framework::TypeId::of<PopupContactMediator>());
-        m_popupViewContact = inject<ViewFactory>().createPopup(
-            viewClass, injector().instantiate<PopupContactMediator>());
+        m_popupViewContact =
+            createMappedPopup(injector(), framework::TypeId::of<PopupContactMediator>(),
+                              injector().instantiate<PopupContactMediator>());
         const auto *card = qobject_cast<QQuickItem *>(m_popupViewContact->view());
         connect(card->parentItem(), &QObject::destroyed, this,
                 [this] { m_popupViewContact.reset(); });

@@ -1,5 +1,6 @@
 #include "views/shell/ViewFactory.h"
 
+#include "framework/MediatorMap.h"
 #include "framework/WiringError.h"
 
 #include <QDirIterator>
@@ -59,6 +60,14 @@ QQmlComponent &ViewFactory::componentOf(const QString &viewClass)
     if (!component)
         component = std::make_unique<QQmlComponent>(&m_engine, file);
     return *component;
+}
+
+std::unique_ptr<MediatedView> createMappedPopup(framework::Injector &injector,
+                                                framework::TypeId type,
+                                                std::unique_ptr<framework::Mediator> mediator)
+{
+    const QString viewClass = injector.get<framework::MediatorMap>().popupClass(type);
+    return injector.get<ViewFactory>().createPopup(viewClass, std::move(mediator));
 }
 
 } // namespace kelvaro

@@ -64,4 +64,9 @@ private:
     int m_popupOrder = 0;
 };
 
+/// The popup that the injector's mediator map pairs with that mediator's class, given the mediator.
+std::unique_ptr<MediatedView> createMappedPopup(framework::Injector &injector,
+                                                framework::TypeId type,
+                                                std::unique_ptr<framework::Mediator> mediator);
+
 } // namespace kelvaro

@@ -1,6 +1,5 @@
 #include "views/shell/ViewMediator.h"
 
-#include "framework/MediatorMap.h"
 #include "messages/shell/ApplicationEvents.h"
 #include "models/ApplicationModel.h"
 #include "views/shell/PopupMediator.h"
@@ -54,8 +53,7 @@ PopupMediator *ViewMediator::findPopup(framework::TypeId type) const
 
 void ViewMediator::addPopup(framework::TypeId type, std::unique_ptr<framework::Mediator> mediator)
 {
-    const QString viewClass = inject<framework::MediatorMap>().popupClass(type);
-    m_popups.emplace(type, inject<ViewFactory>().createPopup(viewClass, std::move(mediator)));
+    m_popups.emplace(type, createMappedPopup(injector(), type, std::move(mediator)));
 }
 
 void ViewMediator::closePopup(framework::TypeId type)
