@@ -144,6 +144,19 @@ TEST_F(SelectionScreensTest, AFailedLocationReadLeadsNowhereAndTheNextTapDoes)
     EXPECT_EQ(screen(), "ContentSelectieLokatieView");
 }
 
+TEST_F(SelectionScreensTest, AnotherReadsFailureLeavesTheTapToLeadOn)
+{
+    tap("btnOvernachten");
+    const auto &errors = watch<ApplicationExceptionEvent>();
+    execute("ALTER TABLE content_winkelen RENAME TO content_winkelen_weg");
+    // Asked before the tap's read, and so answered before it.
+    dispatch(ContentSpecifiekGetBySearchArgumentEvent{"WINKELEN", "%kaas%"});
+    tapText("Kamperen");
+    ASSERT_THAT(errors, SizeIs(1));
+    EXPECT_THAT(errors[0].exception.toStdString(), StartsWith("ContentService-9: "));
+    EXPECT_EQ(screen(), "ContentSelectieLokatieView");
+}
+
 TEST_F(SelectionScreensTest, TheAgendaOffersWhatTakesPlaceInThePickedPeriod)
 {
     tap("btnAgenda");

@@ -1,6 +1,9 @@
 #include "models/search/SearchManager.h"
 #include "messages/content/ContentEvents.h"
+#include "messages/reference/WhereIsContentEvents.h"
 #include "messages/search/SearchEvents.h"
+#include "messages/sync/SyncSignals.h"
+#include "models/filter/FilterManager.h"
 #include "models/search/ContentSearchCollection.h"
 #include "models/shell/ViewManager.h"
 #include "support/SyncTest.h"
@@ -20,18 +23,32 @@ protected:
         // As the main window does.
         auto &bus = get<framework::EventBus>();
         m_bridge.push_back(bus.listen<ContentSearchedEvent>([this](const auto &event) {
-            manager().handleSearchResult(event.hoofdcategorie_code, event.arrayOfIds,
-                                         event.argument);
+            pass([this, event] {
+                manager().handleSearchResult(event.hoofdcategorie_code, event.arrayOfIds,
+                                             event.request);
+            });
         }));
         m_bridge.push_back(bus.listen<ContentAgendaSearchedEvent>([this](const auto &event) {
-            manager().handleSearchResult("AGENDA", event.arrayOfIds);
+            pass([this, event] { manager().handleSearchResult("AGENDA", event.arrayOfIds, 0); });
         }));
         m_bridge.push_back(bus.listen<ContentCollectedEvent>([this](const auto &event) {
-            manager().handleCollectedContentAfterSearch(event.hoofdcategorie_code);
+            pass([this, event] {
+                manager().handleCollectedContentAfterSearch(event.hoofdcategorie_code,
+                                                            event.request);
+            });
         }));
     }
 
     SearchManager &manager() { return model().searchManager; }
+
+    /// Keeps the answers from the manager until release(), as reads that take their time would.
+    void hold() { m_held.emplace(); }
+    void release()
+    {
+        const auto held = std::exchange(m_held, std::nullopt);
+        for (const auto &answer : held.value())
+            answer();
+    }
 
     /// A search from the list of that kind.
     void searchIn(const QString &code, const QString &text)
@@ -51,7 +68,16 @@ protected:
     }
 
 private:
+    void pass(std::function<void()> answer)
+    {
+        if (m_held)
+            m_held->push_back(std::move(answer));
+        else
+            answer();
+    }
+
     std::vector<framework::Subscription> m_bridge;
+    std::optional<std::vector<std::function<void()>>> m_held;
 };
 
 TEST_F(SearchManagerTest, WordsBecomePatternsSplitAtEverySingleBlank)
@@ -102,13 +128,16 @@ TEST_F(SearchManagerTest, ALaterSearchDropsTheAnswersOfTheOneItReplaces)
 
 TEST_F(SearchManagerTest, AnIdCountsOncePerAnswer)
 {
+    auto &queries = watch<ContentSpecifiekGetBySearchArgumentEvent>();
     auto &reads = watch<ContentGetByIdEvent>();
     searchIn("WINKELEN", "eerste tweede");
+    ASSERT_EQ(queries.size(), 2U);
     // A listing with two kind rows, found by the first word only.
     auto row = std::make_shared<FoundContentVO>();
     row->content_id = 7;
-    manager().handleSearchResult("WINKELEN", record::List<FoundContentVO>{row, row}, "%eerste%");
-    manager().handleSearchResult("WINKELEN", std::nullopt, "%tweede%");
+    manager().handleSearchResult("WINKELEN", record::List<FoundContentVO>{row, row},
+                                 queries[0].request);
+    manager().handleSearchResult("WINKELEN", std::nullopt, queries[1].request);
     ASSERT_EQ(reads.size(), 1U);
     EXPECT_EQ(reads.front().idString, "()");
     settle();
@@ -131,12 +160,61 @@ TEST_F(SearchManagerTest, AFailedQueryEndsTheSearchUnderTheErrorPopup)
 
 TEST_F(SearchManagerTest, DeliveriesOutsideASearchChangeNothing)
 {
-    manager().handleCollectedContentAfterSearch("WINKELEN");
+    manager().handleCollectedContentAfterSearch("WINKELEN", 0);
     EXPECT_EQ(model().contentSearchCollection.aantal(), 0);
+    const auto &reads = watch<ContentGetByIdEvent>();
     searchIn("WINKELEN", "kaasboerderij");
     settle();
-    manager().handleCollectedContentAfterSearch("WINKELEN");
+    ASSERT_EQ(reads.size(), 1U);
+    // The kind's collection now holds another listing.
+    dispatch(ContentGetByIdEvent{"WINKELEN", "(1601)"});
+    settle();
+    manager().handleCollectedContentAfterSearch("WINKELEN", reads[0].request);
     EXPECT_EQ(results(), QStringList{"Kaasboerderij De Polder"});
+}
+
+TEST_F(SearchManagerTest, AReadOfAnotherThatAnswersDuringASearchIsNotItsDelivery)
+{
+    hold();
+    searchIn("WINKELEN", "kaasboerderij");
+    settle();
+    // As a special-event slide asks, while the search's own answers are on their way.
+    dispatch(ContentGetByIdEvent{"WINKELEN", "(1601)"});
+    settle();
+    release();
+    settle();
+    EXPECT_EQ(results(), QStringList{"Kaasboerderij De Polder"});
+}
+
+TEST_F(SearchManagerTest, OnlyAFailureOfItsOwnReadsEndsASearch)
+{
+    const auto &statuses = watch<ApplicationStatusChangedEvent>();
+    const QStringList &errors = watchErrors();
+    query("DROP TABLE lokatie");
+    const std::pair<const char *, std::function<void()>> failures[] = {
+        {"a background refresh's write", [this] { get<LokatieRefreshSignal>().dispatch(); }},
+        {"another screen's read",
+         [this] {
+             dispatch(LokatieGetWhereIsContentEvent{"WINKELEN",
+                                                    &get<FilterManager>().contentWinkelenFilter});
+         }},
+    };
+    for (const auto &[name, fail] : failures) {
+        SCOPED_TRACE(name);
+        hold();
+        searchIn("WINKELEN", "kaasboerderij");
+        fail();
+        settle();
+        ASSERT_THAT(statuses, Contains(Field(&ApplicationStatusChangedEvent::status,
+                                             ApplicationStatus::STATUS_DATA_FAILED_TO_LOAD)));
+        EXPECT_TRUE(manager().isRunning());
+        release();
+        settle();
+        EXPECT_FALSE(manager().isRunning());
+        EXPECT_EQ(results(), QStringList{"Kaasboerderij De Polder"});
+    }
+    EXPECT_TRUE(std::ranges::any_of(
+        errors, [](const QString &error) { return error.startsWith("LokatieService: "); }));
 }
 
 } // namespace

@@ -62,20 +62,21 @@ using ContentSpecifiekReloadCommand =
     ContentRequestCommand<&IContentService::localSpecifiekGetByFilter,
                           &ContentSpecifiekReloadEvent::hoofdcategorie_code,
                           &ContentSpecifiekReloadEvent::filter>;
-using ContentGetByIdCommand = ContentRequestCommand<&IContentService::localAlgemeenGetById,
-                                                    &ContentGetByIdEvent::hoofdcategorie_code,
-                                                    &ContentGetByIdEvent::idString>;
-using ContentSpecifiekGetByIdCommand =
-    ContentRequestCommand<&IContentService::localSpecifiekGetById,
-                          &ContentSpecifiekGetByIDEvent::hoofdcategorie_code,
-                          &ContentSpecifiekGetByIDEvent::idString>;
+using ContentGetByIdCommand =
+    ContentRequestCommand<&IContentService::localAlgemeenGetById,
+                          &ContentGetByIdEvent::hoofdcategorie_code, &ContentGetByIdEvent::idString,
+                          &ContentGetByIdEvent::request>;
+using ContentSpecifiekGetByIdCommand = ContentRequestCommand<
+    &IContentService::localSpecifiekGetById, &ContentSpecifiekGetByIDEvent::hoofdcategorie_code,
+    &ContentSpecifiekGetByIDEvent::idString, &ContentSpecifiekGetByIDEvent::request>;
 using ContentSpecifiekGetAllCommand =
     ContentRequestCommand<&IContentService::localSpecifiekGetAll,
                           &ContentSpecifiekGetAllEvent::hoofdcategorie_code>;
 using ContentSpecifiekGetBySearchArgumentCommand =
     ContentRequestCommand<&IContentService::localSpecifiekGetBySearchArgument,
                           &ContentSpecifiekGetBySearchArgumentEvent::hoofdcategorie_code,
-                          &ContentSpecifiekGetBySearchArgumentEvent::argument>;
+                          &ContentSpecifiekGetBySearchArgumentEvent::argument,
+                          &ContentSpecifiekGetBySearchArgumentEvent::request>;
 /// Nothing sends its event; it chooses a service and calls nothing.
 using ContentGetBySearchArgumentCommand =
     ContentRequestCommand<nullptr, &ContentGetBySearchArgumentEvent::hoofdcategorie_code>;

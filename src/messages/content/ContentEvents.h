@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Signal.h"
+#include "messages/sync/DataEvents.h"
 
 #include <QString>
 
@@ -25,10 +26,12 @@ struct ContentSpecifiekReloadEvent
     ContentFilter *filter = nullptr;
 };
 
+/// Its ContentCollectedEvent, or the ReadFailedEvent of either half, carries `request`.
 struct ContentGetByIdEvent
 {
     QString hoofdcategorie_code;
     QString idString = QStringLiteral("()");
+    ReadRequest request = 0;
 };
 
 /// Asks a kind's service for its rows of some listings. That of the special events reads them all.
@@ -36,6 +39,8 @@ struct ContentSpecifiekGetByIDEvent
 {
     QString hoofdcategorie_code;
     QString idString = QStringLiteral("");
+    /// That of the ContentGetByIdEvent whose second half this is.
+    ReadRequest request = 0;
 };
 
 struct ContentSpecifiekGetAllEvent
@@ -61,13 +66,16 @@ struct ContentFilteredEvent
 struct ContentCollectedEvent
 {
     QString hoofdcategorie_code;
+    ReadRequest request = 0;
 };
 
-/// A kind's listings that match one search word: the word with "%" before and after it.
+/// A kind's listings that match one search word: the word with "%" before and after it. Its
+/// ContentSearchedEvent, or its ReadFailedEvent, carries `request`.
 struct ContentSpecifiekGetBySearchArgumentEvent
 {
     QString hoofdcategorie_code;
     QString argument;
+    ReadRequest request = 0;
 };
 
 /// A search over one main category as a whole. Nothing sends it.

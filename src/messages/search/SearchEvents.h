@@ -1,5 +1,6 @@
 #pragma once
 
+#include "messages/sync/DataEvents.h"
 #include "vo/search/FoundContentVO.h"
 
 #include <optional>
@@ -14,6 +15,7 @@ struct ContentSearchedEvent
     std::optional<record::List<FoundContentVO>> arrayOfIds;
     /// The pattern that was asked for.
     QString argument;
+    ReadRequest request = 0;
 };
 
 /// The agenda's answer to one word of a search.

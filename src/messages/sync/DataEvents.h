@@ -10,6 +10,23 @@
 
 namespace kelvaro {
 
+/// Ties a read's answer, and its failure, to the request that asked for it. A requester that
+/// waits for its own answer takes a number of newReadRequest(); 0 is nobody's.
+using ReadRequest = quint64;
+
+inline ReadRequest newReadRequest()
+{
+    static ReadRequest last = 0;
+    return ++last;
+}
+
+/// The read asked for under `request` has failed and will not be answered. The failure has been
+/// shown and announced as every failed read is; only this event says whose read it was.
+struct ReadFailedEvent
+{
+    ReadRequest request = 0;
+};
+
 /// A table that does not exist also counts as empty.
 struct TableCheckedEvent
 {

@@ -37,7 +37,7 @@ const QStringList readOrder{
 SearchManager::SearchManager(framework::Injector &injector)
     : Actor(injector)
 {
-    listen(&SearchManager::onStatus);
+    listen(&SearchManager::onReadFailed);
 }
 
 QStringList SearchManager::patterns(const QString &trimmed)
@@ -54,23 +54,16 @@ void SearchManager::goSearch(ApplicationModel &model, const QString &typed)
     if (trimmed.isEmpty())
         return;
 
-    // A replaced search's reads still deliver; they must not pass for this one's.
-    if (m_phase == Phase::Collecting) {
-        for (const QString &kind : std::as_const(m_kinds)) {
-            if (!m_delivered.contains(kind))
-                ++m_staleDeliveries[kind];
-        }
-    }
-
     m_model = &model;
     model.activateSearchManagerAfterContentCollected = true;
     dispatch(ShowProgressEvent{});
     model.contentSearchCollection.removeAll();
 
-    m_awaited.clear();
+    // A replaced search's answers still come; they find no request of theirs.
+    m_queries.clear();
+    m_reads.clear();
     m_foundIds.clear();
     m_idsOfKind.clear();
-    m_delivered.clear();
     m_searchArgument = trimmed;
     m_zoekenInAlleHoofdcategorieen = model.viewManager.isOnMainMenu;
     m_kinds =
@@ -78,16 +71,14 @@ void SearchManager::goSearch(ApplicationModel &model, const QString &typed)
 
     const QStringList words = patterns(trimmed);
     m_numberOfArguments = int(words.size());
-    m_answersAwaited = m_numberOfArguments * int(m_kinds.size());
-    for (const QString &pattern : words) {
-        for (const QString &kind : std::as_const(m_kinds))
-            ++m_awaited[{kind, pattern}];
-    }
     m_phase = Phase::Querying;
-
+    // Each answer comes later, never within its request's dispatch.
     for (const QString &pattern : words) {
-        for (const QString &kind : std::as_const(m_kinds))
-            dispatch(ContentSpecifiekGetBySearchArgumentEvent{kind, pattern});
+        for (const QString &kind : std::as_const(m_kinds)) {
+            const ReadRequest number = newReadRequest();
+            m_queries[number] = kind;
+            dispatch(ContentSpecifiekGetBySearchArgumentEvent{kind, pattern, number});
+        }
         const QString scope = m_zoekenInAlleHoofdcategorieen ? u"GLOBAAL"_s : m_kinds.first();
         dispatch(AnalyticsInfoSaveEvent{AnalyticsInfoSaveEvent::ANALYTICS_INFO_CONTENT_SEARCHED,
                                         scope + u": "_s + pattern});
@@ -96,24 +87,12 @@ void SearchManager::goSearch(ApplicationModel &model, const QString &typed)
 
 void SearchManager::handleSearchResult(const QString &code,
                                        const std::optional<record::List<FoundContentVO>> &ids,
-                                       const QString &argument)
+                                       ReadRequest number)
 {
-    if (m_phase != Phase::Querying)
+    const auto query = m_queries.find(number);
+    if (m_phase != Phase::Querying || query == m_queries.end() || query->second != code)
         return;
-    // An answer of an earlier search fills only a slot of the same kind and word, whose answer
-    // it then equals; the later one of this search finds the slot taken.
-    auto slot = m_awaited.end();
-    if (argument.isNull()) {
-        slot = std::ranges::find_if(m_awaited, [&](const auto &entry) {
-            return entry.first.first == code && entry.second > 0;
-        });
-    } else {
-        slot = m_awaited.find({code, argument});
-    }
-    if (slot == m_awaited.end() || slot->second == 0)
-        return;
-    --slot->second;
-    --m_answersAwaited;
+    m_queries.erase(query);
 
     std::set<quint32> once;
     for (const auto &row : ids.value_or(record::List<FoundContentVO>{})) {
@@ -121,7 +100,7 @@ void SearchManager::handleSearchResult(const QString &code,
             ++m_foundIds[row->content_id];
     }
     m_idsOfKind[code].merge(once);
-    if (m_answersAwaited == 0)
+    if (m_queries.empty())
         startCollecting();
 }
 
@@ -143,21 +122,21 @@ void SearchManager::startCollecting()
 {
     m_phase = Phase::Collecting;
     for (const QString &kind : readOrder) {
-        if (m_kinds.contains(kind))
-            dispatch(ContentGetByIdEvent{kind, idSet(kind)});
+        if (!m_kinds.contains(kind))
+            continue;
+        const ReadRequest number = newReadRequest();
+        m_reads[number] = kind;
+        dispatch(ContentGetByIdEvent{kind, idSet(kind), number});
     }
 }
 
-void SearchManager::handleCollectedContentAfterSearch(const QString &code)
+void SearchManager::handleCollectedContentAfterSearch(const QString &code, ReadRequest number)
 {
-    if (auto stale = m_staleDeliveries.find(code);
-        stale != m_staleDeliveries.end() && stale->second > 0) {
-        --stale->second;
+    // A special-event slide's read also answers so while a search runs.
+    const auto read = m_reads.find(number);
+    if (m_phase != Phase::Collecting || read == m_reads.end() || read->second != code)
         return;
-    }
-    if (m_phase != Phase::Collecting || !m_kinds.contains(code) || m_delivered.contains(code))
-        return;
-    m_delivered.insert(code);
+    m_reads.erase(read);
 
     ContentCollection &results = m_model->contentSearchCollection;
     if (const ContentCollection *kind = m_model->getCollectionByHoofdCategorie(code)) {
@@ -171,7 +150,7 @@ void SearchManager::handleCollectedContentAfterSearch(const QString &code)
         }
         results.replaceRows(merged);
     }
-    if (m_delivered.size() < std::size_t(m_kinds.size()))
+    if (!m_reads.empty())
         return;
 
     end();
@@ -189,10 +168,11 @@ void SearchManager::handleCollectedContentAfterSearch(const QString &code)
     dispatch(HideProgressEvent{});
 }
 
-void SearchManager::onStatus(const ApplicationStatusChangedEvent &event)
+void SearchManager::onReadFailed(const ReadFailedEvent &event)
 {
-    // A failed query or read never answers: the search ends here, under the error popup.
-    if (event.status != ApplicationStatus::STATUS_DATA_FAILED_TO_LOAD || !isRunning())
+    // A failed query or read of its own never answers: the search ends here, under the error
+    // popup. Another's failure, such as a refresh's, leaves it running.
+    if (!m_queries.contains(event.request) && !m_reads.contains(event.request))
         return;
     end();
     dispatch(HideProgressEvent{});
@@ -201,8 +181,9 @@ void SearchManager::onStatus(const ApplicationStatusChangedEvent &event)
 void SearchManager::end()
 {
     m_phase = Phase::Idle;
-    // Whatever a replaced search still delivers now finds no search waiting.
-    m_staleDeliveries.clear();
+    // Whatever is still on its way now finds no request of its own.
+    m_queries.clear();
+    m_reads.clear();
     if (m_model)
         m_model->activateSearchManagerAfterContentCollected = false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Actor.h"
+#include "messages/sync/DataEvents.h"
 #include "vo/search/FoundContentVO.h"
 
 #include <QString>
@@ -13,13 +14,14 @@
 namespace kelvaro {
 
 class ApplicationModel;
-struct ApplicationStatusChangedEvent;
 
 /// Runs the free-text search, and keeps the text of the last one for the screens to show.
 ///
 /// A search asks each kind for the ids that match each word, then has each kind read the ids that
 /// matched every word, and merges what they read into the model's search results. It waits for
-/// one answer per word and kind, and one delivery per kind.
+/// one answer per word and kind, and one delivery per kind, each to a request of its own: an
+/// answer to another request, of an earlier search or of another requester, is none of its own,
+/// and only the failure of one of its own reads ends it early.
 class SearchManager : public framework::Actor
 {
 public:
@@ -32,11 +34,12 @@ public:
 
     /// A blank text starts nothing. A new search replaces one that still runs.
     void goSearch(ApplicationModel &model, const QString &typed);
-    /// One kind's answer to one word. `argument` is the pattern it answered, if it says so.
+    /// One kind's answer to one word, asked for under `number`.
     void handleSearchResult(const QString &code,
                             const std::optional<record::List<FoundContentVO>> &ids,
-                            const QString &argument = {});
-    void handleCollectedContentAfterSearch(const QString &code);
+                            ReadRequest number);
+    /// The kind's collection holds what its read by id under `number` found.
+    void handleCollectedContentAfterSearch(const QString &code, ReadRequest number);
 
     /// "%" + word + "%" per word of the trimmed text, split at every single blank.
     static QStringList patterns(const QString &trimmed);
@@ -44,7 +47,7 @@ public:
 private:
     enum class Phase { Idle, Querying, Collecting };
 
-    void onStatus(const ApplicationStatusChangedEvent &event);
+    void onReadFailed(const ReadFailedEvent &event);
     void startCollecting();
     /// The ids that every word found, among those that the kind's own queries found: each kind
     /// reads only its own listings.
@@ -56,16 +59,13 @@ private:
     Phase m_phase = Phase::Idle;
     bool m_zoekenInAlleHoofdcategorieen = true;
     QStringList m_kinds;
-    /// Per kind and pattern, the answers still awaited (a word can stand twice in a text).
-    std::map<std::pair<QString, QString>, int> m_awaited;
+    /// The kind of each query and each read by id whose answer is still awaited.
+    std::map<ReadRequest, QString> m_queries;
+    std::map<ReadRequest, QString> m_reads;
     int m_numberOfArguments = 0;
-    int m_answersAwaited = 0;
     /// Each id once per answer, so that a listing with two kind rows counts for one word only.
     std::map<quint32, int> m_foundIds;
     std::map<QString, std::set<quint32>> m_idsOfKind;
-    std::set<QString> m_delivered;
-    /// Per kind, the deliveries still due to a search that was replaced while it collected.
-    std::map<QString, int> m_staleDeliveries;
 };
 
 } // namespace kelvaro

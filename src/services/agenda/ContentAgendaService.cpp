@@ -94,11 +94,12 @@ void ContentAgendaService::takeRows(const Rows &general, const Rows &agendaRows,
     dispatch(ContentLoadedToInitFilterEvent{});
 }
 
-void ContentAgendaService::localSpecifiekGetBySearchArgument(const QString &argument)
+void ContentAgendaService::localSpecifiekGetBySearchArgument(const QString &argument,
+                                                             ReadRequest request)
 {
     // By the device's calendar, so that a happening is found through its last day.
     const QString today = inject<platform::Clock>().now().date().toString(Qt::ISODate);
-    search(argument, u"date(k.datum_einde) >= :vandaag AND"_s, {{u"vandaag"_s, today}});
+    search(argument, request, u"date(k.datum_einde) >= :vandaag AND"_s, {{u"vandaag"_s, today}});
 }
 
 } // namespace kelvaro

@@ -17,7 +17,7 @@ public:
     void localSpecifiekGetAll() override;
     void localSpecifiekGetByFilter(ContentFilter *filter) override;
     /// Finds only what has not ended before the device's today.
-    void localSpecifiekGetBySearchArgument(const QString &argument) override;
+    void localSpecifiekGetBySearchArgument(const QString &argument, ReadRequest request) override;
 
 protected:
     /// A happening is measured from the device, nearest first.

@@ -26,14 +26,14 @@ ContentKindService::ContentKindService(framework::Injector &injector, KindDescri
 }
 
 void ContentKindService::readKindRows(const QString &text, const sql::Parameters &parameters,
-                                      std::function<void(const Rows &)> onRows)
+                                      std::function<void(const Rows &)> onRows, ReadRequest request)
 {
     m_kind.gateway().execute(
         {text.arg(m_descriptor.table.destination.table), parameters}, m_descriptor.table.type,
         [onRows = std::move(onRows)](const sql::Result &result) {
             onRows(record::listOf<ContentVO>(result.records));
         },
-        [this](const sql::Error &error) { m_kind.reportFailedRead(error); });
+        [this, request](const sql::Error &error) { m_kind.reportFailedRead(error, request); });
 }
 
 void ContentKindService::localSpecifiekGetAll()
@@ -108,29 +108,31 @@ void ContentKindService::setDepartures() const
     m_collection.refresh();
 }
 
-void ContentKindService::localSpecifiekGetById(const QString &idString)
+void ContentKindService::localSpecifiekGetById(const QString &idString, ReadRequest request)
 {
     const QString ids = validIdString(idString);
-    readKindRows(statement(u"KindGetById"_s) + u' ' + ids, {},
-                 [this, general = generalRows()](const Rows &rows) {
-                     m_collection.join(general, rows, false);
-                     const bool collected =
-                         m_descriptor.byIdAnswer == KindDescriptor::ByIdAnswer::Collected
-                         || m_model.activateSearchManagerAfterContentCollected;
-                     if (collected)
-                         dispatch(ContentCollectedEvent{m_descriptor.code});
-                     else if (!m_collection.source().isEmpty())
-                         dispatch(ContentEvenementCollectedEvent{m_collection.source().first()});
-                 });
+    readKindRows(
+        statement(u"KindGetById"_s) + u' ' + ids, {},
+        [this, request, general = generalRows()](const Rows &rows) {
+            m_collection.join(general, rows, false);
+            const bool collected = m_descriptor.byIdAnswer == KindDescriptor::ByIdAnswer::Collected
+                                   || m_model.activateSearchManagerAfterContentCollected;
+            if (collected)
+                dispatch(ContentCollectedEvent{m_descriptor.code, request});
+            else if (!m_collection.source().isEmpty())
+                dispatch(ContentEvenementCollectedEvent{m_collection.source().first()});
+        },
+        request);
 }
 
-void ContentKindService::localSpecifiekGetBySearchArgument(const QString &argument)
+void ContentKindService::localSpecifiekGetBySearchArgument(const QString &argument,
+                                                           ReadRequest request)
 {
-    search(argument);
+    search(argument, request);
 }
 
-void ContentKindService::search(const QString &argument, const QString &condition,
-                                sql::Parameters parameters)
+void ContentKindService::search(const QString &argument, ReadRequest request,
+                                const QString &condition, sql::Parameters parameters)
 {
     const QString text =
         statement(u"KindGetBySearchArgument"_s)
@@ -139,13 +141,13 @@ void ContentKindService::search(const QString &argument, const QString &conditio
     parameters.insert(u"search_argument"_s, argument.isEmpty() ? QVariant() : argument);
     m_kind.gateway().execute<FoundContentVO>(
         text, parameters,
-        [this, argument](const record::List<FoundContentVO> &hits) {
-            ContentSearchedEvent event{m_descriptor.code, {}, argument};
+        [this, argument, request](const record::List<FoundContentVO> &hits) {
+            ContentSearchedEvent event{m_descriptor.code, {}, argument, request};
             if (!hits.isEmpty())
                 event.arrayOfIds = hits;
             dispatch(event);
         },
-        [this](const sql::Error &error) { m_kind.reportFailedRead(error); });
+        [this, request](const sql::Error &error) { m_kind.reportFailedRead(error, request); });
 }
 
 } // namespace kelvaro

@@ -65,8 +65,8 @@ public:
     void serverSpecifiekGetAll() override { m_kind.refresh(); }
     void localSpecifiekGetAll() override;
     void localSpecifiekGetByFilter(ContentFilter *filter) override;
-    void localSpecifiekGetBySearchArgument(const QString &argument) override;
-    void localSpecifiekGetById(const QString &idString) override;
+    void localSpecifiekGetBySearchArgument(const QString &argument, ReadRequest request) override;
+    void localSpecifiekGetById(const QString &idString, ReadRequest request) override;
     void localCheckTable() override { m_kind.checkTable(); }
     void localDeleteCheck() override { m_kind.deleteCheck(); }
 
@@ -79,10 +79,10 @@ protected:
 
     /// Runs a statement of the kind's table, whose %1 is that table.
     void readKindRows(const QString &text, const sql::Parameters &parameters,
-                      std::function<void(const Rows &)> onRows);
+                      std::function<void(const Rows &)> onRows, ReadRequest request = 0);
     /// The search, with `condition` and its `parameters` narrowing the hits; the condition ends
     /// with "AND".
-    void search(const QString &argument, const QString &condition = {},
+    void search(const QString &argument, ReadRequest request, const QString &condition = {},
                 sql::Parameters parameters = {});
     /// The filter's ids as the parameters of a filtered read.
     static sql::Parameters filterParameters(const ContentFilter &filter);

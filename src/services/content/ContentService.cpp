@@ -150,17 +150,19 @@ void ContentService::localAlgemeenGetByFilter(ContentFilter *filter)
         });
 }
 
-void ContentService::localAlgemeenGetById(const QString &idString)
+void ContentService::localAlgemeenGetById(const QString &idString, ReadRequest request)
 {
     if (!collection())
         return;
     const QString own = code();
     const QString ids = validIdString(idString);
-    m_content.read<ContentVO>(listingsWhere(u"ContentGetById"_s) + u' ' + ids, {},
-                              [=, this](const Rows &rows) {
-                                  collection()->setSourceByRanking(rows);
-                                  dispatch(ContentSpecifiekGetByIDEvent{own, ids});
-                              });
+    m_content.read<ContentVO>(
+        listingsWhere(u"ContentGetById"_s) + u' ' + ids, {},
+        [=, this](const Rows &rows) {
+            collection()->setSourceByRanking(rows);
+            dispatch(ContentSpecifiekGetByIDEvent{own, ids, request});
+        },
+        request);
 }
 
 void ContentService::localGetByQrCode(const QString &qrCode, quint32 contentId)

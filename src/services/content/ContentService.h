@@ -27,12 +27,12 @@ public:
     void localAlgemeenGetAll() override;
     void localAlgemeenGetByHoofdcategorie() override;
     void localAlgemeenGetByFilter(ContentFilter *filter) override;
-    void localAlgemeenGetById(const QString &idString) override;
+    void localAlgemeenGetById(const QString &idString, ReadRequest request) override;
     void localGetByQrCode(const QString &qrCode, quint32 contentId) override;
     void localSpecifiekGetAll() override {}
     void localSpecifiekGetByFilter(ContentFilter *) override {}
-    void localSpecifiekGetBySearchArgument(const QString &) override {}
-    void localSpecifiekGetById(const QString &) override {}
+    void localSpecifiekGetBySearchArgument(const QString &, ReadRequest) override {}
+    void localSpecifiekGetById(const QString &, ReadRequest) override {}
     void localCheckTable() override { m_content.checkTable(); }
     void localDeleteCheck() override { m_content.deleteCheck(); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "messages/sync/DataEvents.h"
+
 #include <QString>
 
 namespace kelvaro {
@@ -7,7 +9,8 @@ namespace kelvaro {
 class ContentFilter;
 
 /// What every content service offers; the base object serves the general table, each kind's object
-/// its own main category. Every outcome is an event. The kinds' own reads do nothing on the base.
+/// its own main category. Every outcome is an event; that of a read with a `request`, its failure
+/// included, carries it. The kinds' own reads do nothing on the base.
 class IContentService
 {
 public:
@@ -26,13 +29,14 @@ public:
     /// The general half of a filtered reload; when it finds rows the kind's half follows.
     virtual void localAlgemeenGetByFilter(ContentFilter *filter) = 0;
     /// `idString` is "(", ids joined by ",", and ")".
-    virtual void localAlgemeenGetById(const QString &idString) = 0;
+    virtual void localAlgemeenGetById(const QString &idString, ReadRequest request) = 0;
     virtual void localGetByQrCode(const QString &qrCode, quint32 contentId) = 0;
     virtual void localSpecifiekGetAll() = 0;
     virtual void localSpecifiekGetByFilter(ContentFilter *filter) = 0;
     /// `argument` is a LIKE pattern.
-    virtual void localSpecifiekGetBySearchArgument(const QString &argument) = 0;
-    virtual void localSpecifiekGetById(const QString &idString) = 0;
+    virtual void localSpecifiekGetBySearchArgument(const QString &argument,
+                                                   ReadRequest request) = 0;
+    virtual void localSpecifiekGetById(const QString &idString, ReadRequest request) = 0;
     virtual void localCheckTable() = 0;
     virtual void localDeleteCheck() = 0;
 };

@@ -49,7 +49,7 @@ void ContentEvenementService::serverSpecifiekGetAll()
     });
 }
 
-void ContentEvenementService::localSpecifiekGetById(const QString &)
+void ContentEvenementService::localSpecifiekGetById(const QString &, ReadRequest)
 {
     kindTable().gateway().execute(
         {evenementStatement(u"EvenementGetById"_s)}, &ContentEvenementVO::type(),

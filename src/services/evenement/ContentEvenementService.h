@@ -17,11 +17,11 @@ public:
     /// table, and so is how a withdrawn event leaves it.
     void serverSpecifiekGetAll() override;
     /// Whatever the ids: reads every event, and answers STATUS_EVENEMENT_LOADED.
-    void localSpecifiekGetById(const QString &idString) override;
+    void localSpecifiekGetById(const QString &idString, ReadRequest request) override;
     /// Nothing asks for it.
     void localSpecifiekGetAll() override;
     void localSpecifiekGetByFilter(ContentFilter *) override {}
-    void localSpecifiekGetBySearchArgument(const QString &) override {}
+    void localSpecifiekGetBySearchArgument(const QString &, ReadRequest) override {}
 
 private:
     static QString evenementStatement(const QString &name);

@@ -13,16 +13,18 @@ class WhereIsContentService final : public framework::Actor, public IWhereIsCont
 public:
     using Actor::Actor;
 
-    void localGetSubcategorieWhereIsContent(const QString &hoofdcategorie_code) override;
-    void localGetSubcategorieWhereIsContentInPeriode(ContentFilter *filter) override;
-    void localGetIndelingWhereIsContent(const QString &hoofdcategorie_code,
-                                        quint32 subcategorie_id) override;
-    void localGetIndelingWhereIsContentInPeriode(ContentFilter *filter,
-                                                 quint32 subcategorie_id) override;
-    void localGetSubindelingWhereIsContent(const QString &hoofdcategorie_code,
-                                           quint32 indeling_id) override;
-    void localGetLokatieWhereIsContent(const QString &hoofdcategorie_code,
-                                       ContentFilter *filter) override;
+    void localGetSubcategorieWhereIsContent(const QString &hoofdcategorie_code,
+                                            ReadRequest request) override;
+    void localGetSubcategorieWhereIsContentInPeriode(ContentFilter *filter,
+                                                     ReadRequest request) override;
+    void localGetIndelingWhereIsContent(const QString &hoofdcategorie_code, quint32 subcategorie_id,
+                                        ReadRequest request) override;
+    void localGetIndelingWhereIsContentInPeriode(ContentFilter *filter, quint32 subcategorie_id,
+                                                 ReadRequest request) override;
+    void localGetSubindelingWhereIsContent(const QString &hoofdcategorie_code, quint32 indeling_id,
+                                           ReadRequest request) override;
+    void localGetLokatieWhereIsContent(const QString &hoofdcategorie_code, ContentFilter *filter,
+                                       ReadRequest request) override;
 
 private:
     /// The listings that a query counts: a statement, and the parameters that it names.
@@ -36,10 +38,10 @@ private:
     static Listings inPeriode(ContentAgendaFilter &filter);
 
     /// Runs the level's statement over the listings into its filtered collection, and announces
-    /// the answer.
+    /// the answer to `request`.
     template<typename Answer, typename Collection>
     void answer(TableFrame &level, const char *statement, Listings listings,
-                const sql::Parameters &parameters, Collection &collection);
+                const sql::Parameters &parameters, Collection &collection, ReadRequest request);
 
     ApplicationModel &m_model = inject<ApplicationModel>();
     // The failures are told in the names of the levels' services.

@@ -79,12 +79,14 @@ void TableFrame::loadRecords(std::function<void(const Records &)> onRows)
                       onResult, [this](const sql::Error &error) { reportFailedLoad(error); });
 }
 
-void TableFrame::reportFailedRead(const sql::Error &error) const
+void TableFrame::reportFailedRead(const sql::Error &error, ReadRequest request) const
 {
     reportIfDamaged(error);
     dispatch(ApplicationStatusChangedEvent{ApplicationStatus::STATUS_DATA_FAILED_TO_LOAD});
     const QString &own = m_descriptor.readErrorPrefix;
     dispatch(ApplicationExceptionEvent{(own.isEmpty() ? prefix() : own) + error.text()});
+    if (request != 0)
+        dispatch(ReadFailedEvent{request});
 }
 
 void TableFrame::reportFailedLoad(const sql::Error &error) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Actor.h"
+#include "messages/sync/DataEvents.h"
 #include "platform/remoting/RemotingClient.h"
 #include "services/sync/ISQLRunnerDelegate.h"
 #include "services/sync/TableDescriptor.h"
@@ -39,16 +40,20 @@ public:
         load<R>([&collection](const auto &rows) { collection.setSource(rows); });
     }
 
-    /// Any other read. `onRows` also gets an empty list; a failure is shown, and answers nothing.
+    /// Any other read. `onRows` also gets an empty list; a failure is shown, and answers only
+    /// with the ReadFailedEvent of `request`.
     template<typename R, typename Handler>
-    void read(const QString &text, const sql::Parameters &parameters, Handler onRows)
+    void read(const QString &text, const sql::Parameters &parameters, Handler onRows,
+              ReadRequest request = 0)
     {
-        m_gateway.execute<R>(text, parameters, std::move(onRows),
-                             [this](const sql::Error &error) { reportFailedRead(error); });
+        m_gateway.execute<R>(
+            text, parameters, std::move(onRows),
+            [this, request](const sql::Error &error) { reportFailedRead(error, request); });
     }
 
-    /// STATUS_DATA_FAILED_TO_LOAD and the error popup.
-    void reportFailedRead(const sql::Error &error) const;
+    /// STATUS_DATA_FAILED_TO_LOAD and the error popup, which every failed read sends and which say
+    /// nothing of whose read it was; then, for a `request`, its ReadFailedEvent.
+    void reportFailedRead(const sql::Error &error, ReadRequest request = 0) const;
     /// The same for a read that the start-up waits for, which DataLoadFailedEvent then sends on.
     void reportFailedLoad(const sql::Error &error) const;
     /// Tells the table check that a read found no rows.
@@ -62,7 +67,6 @@ public:
     void raise(const QString &text, int place = 0) const;
     /// Raises a server's answer if it is a failure text, and says whether it was.
     bool raiseIfFailureText(const QVariant &answer, int place = 0) const;
-
     const TableDescriptor &descriptor() const { return m_descriptor; }
     ISQLRunnerDelegate &gateway() const { return m_gateway; }
     platform::RemoteService remote() const;

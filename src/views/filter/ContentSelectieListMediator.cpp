@@ -33,10 +33,11 @@ void ContentSelectieListMediator::select(int index)
 void ContentSelectieListMediator::askLokaties(std::function<void(bool)> then)
 {
     m_afterLokaties = std::move(then);
-    ++m_lokatieRequests;
+    // An earlier tap's answer would lead on with a pick that has been replaced.
+    m_lokatieRequest = newReadRequest();
     listen(&ContentSelectieListMediator::onLokaties);
-    listen(&ContentSelectieListMediator::onStatus);
-    dispatch(LokatieGetWhereIsContentEvent{code(), filter()});
+    listen(&ContentSelectieListMediator::onReadFailed);
+    dispatch(LokatieGetWhereIsContentEvent{code(), filter(), m_lokatieRequest});
 }
 
 void ContentSelectieListMediator::leadOn(std::optional<Section> below, bool lokatieRelevant)
@@ -51,24 +52,23 @@ void ContentSelectieListMediator::leadOn(std::optional<Section> below, bool loka
     });
 }
 
-void ContentSelectieListMediator::onLokaties(const LokatieFilteredLoadedEvent &)
+void ContentSelectieListMediator::onLokaties(const LokatieFilteredLoadedEvent &event)
 {
-    lokatiesAnswered(true);
+    if (event.request == m_lokatieRequest)
+        lokatiesAnswered(true);
 }
 
-void ContentSelectieListMediator::onStatus(const ApplicationStatusChangedEvent &event)
+void ContentSelectieListMediator::onReadFailed(const ReadFailedEvent &event)
 {
-    if (event.status == ApplicationStatus::STATUS_DATA_FAILED_TO_LOAD)
+    if (event.request == m_lokatieRequest)
         lokatiesAnswered(false);
 }
 
 void ContentSelectieListMediator::lokatiesAnswered(bool answered)
 {
-    // An earlier tap's answer would lead on with a pick that has been replaced.
-    if (--m_lokatieRequests > 0)
-        return;
+    m_lokatieRequest = 0;
     stopListening(&ContentSelectieListMediator::onLokaties);
-    stopListening(&ContentSelectieListMediator::onStatus);
+    stopListening(&ContentSelectieListMediator::onReadFailed);
     const auto then = std::exchange(m_afterLokaties, {});
     if (then && answered)
         then(m_model.lokatieFilteredCollection.rows().size() > 1);

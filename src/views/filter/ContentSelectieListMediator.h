@@ -1,5 +1,6 @@
 #pragma once
 
+#include "messages/sync/DataEvents.h"
 #include "views/filter/ContentSelectieMediator.h"
 #include "views/filter/SelectieListModel.h"
 
@@ -7,7 +8,6 @@
 
 namespace kelvaro {
 
-struct ApplicationStatusChangedEvent;
 struct LokatieFilteredLoadedEvent;
 
 /// A selection screen that offers a list of records. A tap picks one; each level decides where
@@ -33,7 +33,7 @@ public:
 
     /// Asks for the locations that hold listings under the picks as they stand now. `then` hears
     /// whether one besides "Alle Lokaties" does, once the answer to the last of these requests
-    /// has come.
+    /// has come; if that read fails, it hears nothing.
     void askLokaties(std::function<void(bool)> then);
     /// Once the locations have come: to the level below when the pick has one, else to the
     /// locations when they matter for the pick and one holds listings, else the choice applies.
@@ -54,14 +54,13 @@ protected:
 
 private:
     void onLokaties(const LokatieFilteredLoadedEvent &event);
-    /// A failed read gives no answer.
-    void onStatus(const ApplicationStatusChangedEvent &event);
+    void onReadFailed(const ReadFailedEvent &event);
     void lokatiesAnswered(bool answered);
 
     SelectieListModel m_list;
     QString m_rowClass;
     int m_selectedIndex = -1;
-    int m_lokatieRequests = 0;
+    ReadRequest m_lokatieRequest = 0;
     std::function<void(bool)> m_afterLokaties;
 };
 

@@ -22,11 +22,12 @@ public:
 
     using ContentSelectieListMediator::ContentSelectieListMediator;
 
-    /// Dispatches the request; shows `collection` once the first answer after it has come.
+    /// Dispatches the request; shows `collection` once the answer to it has come.
     template<typename Answer, typename Request, typename Collection>
-    void ask(const Request &request, const Collection &collection)
+    void ask(Request request, const Collection &collection)
     {
         m_source = [&collection] { return collection.rows(); };
+        request.request = m_listRequest = newReadRequest();
         listen(&ContentSelectieLevelMediator::template onAnswer<Answer>);
         dispatch(request);
     }
@@ -48,13 +49,16 @@ protected:
 
 private:
     template<typename Answer>
-    void onAnswer(const Answer &)
+    void onAnswer(const Answer &answer)
     {
+        if (answer.request != m_listRequest)
+            return;
         stopListening(&ContentSelectieLevelMediator::template onAnswer<Answer>);
         show(m_source());
     }
 
     record::List<Row> m_rows;
+    ReadRequest m_listRequest = 0;
     std::function<record::List<Row>()> m_source;
 };
 

@@ -204,14 +204,16 @@ void ApplicationMediator::listenToSearch()
     // Answers are handed on whether or not a search runs; the manager knows what they mean.
     listen<ContentSearchedEvent>([this](const ContentSearchedEvent &event) {
         m_model.searchManager.handleSearchResult(event.hoofdcategorie_code, event.arrayOfIds,
-                                                 event.argument);
+                                                 event.request);
     });
+    // It would answer the dated search, which asks nothing: it names no request.
     listen<ContentAgendaSearchedEvent>([this](const ContentAgendaSearchedEvent &event) {
         m_model.searchManager.handleSearchResult(Constants::HOOFDCATEGORIE_CONTENT_AGENDA,
-                                                 event.arrayOfIds);
+                                                 event.arrayOfIds, 0);
     });
     listen<ContentCollectedEvent>([this](const ContentCollectedEvent &event) {
-        m_model.searchManager.handleCollectedContentAfterSearch(event.hoofdcategorie_code);
+        m_model.searchManager.handleCollectedContentAfterSearch(event.hoofdcategorie_code,
+                                                                event.request);
     });
     listen<ShowProgressEvent>([this] { popup<PopupProgressMediator>().open(); });
     listen<ShowNietsGevondenEvent>([this](const ShowNietsGevondenEvent &event) {
