@@ -35,7 +35,7 @@ inline void fetchFeed(platform::HttpClient &http, const QUrl &url, const Refresh
             if (!step.isCurrent())
                 return;
             if (onFault == FeedFault::Raise)
-                table.raise(fault.detail + QStringLiteral(" - ") + fault.text);
+                table.raiseFault(fault, FaultText::DetailAndText);
             step.finish();
         });
 }

@@ -64,6 +64,22 @@ TEST_F(CollageTest, AFailureTextIsShownAndEndsTheRefresh)
     EXPECT_EQ(stored(), 5);
 }
 
+TEST_F(CollageTest, AFaultIsToldByItsDetailOrWithoutOneByItsText)
+{
+    install();
+    const auto &errors = watchErrors();
+    for (const QString detail : {"Demoserver", ""}) {
+        // A gateway whose error details are off sends none.
+        server.addMethod("ContentCollageService", "getNextPictures",
+                         [detail](const QVariantList &) -> QVariant {
+                             throw platform::RemotingFault{"12", "Bestand ontbreekt", detail};
+                         });
+        start(true);
+    }
+    EXPECT_THAT(errors, ElementsAre("ContentCollageService: Demoserver",
+                                    "ContentCollageService: Bestand ontbreekt"));
+}
+
 TEST_F(CollageTest, TheLoadTakesOnlyTheFiveForms)
 {
     install();

@@ -142,7 +142,7 @@ void RefreshStep::reportFault(const platform::RemotingFault &fault) const
     if (onFault == TableDescriptor::OnFault::ReportStatus)
         m_table->dispatch(ApplicationStatusChangedEvent{STATUS_DATA_FAILED_TO_REFRESH_READ});
     else if (onFault == TableDescriptor::OnFault::ShowDetail)
-        m_table->raise(fault.detail);
+        m_table->raiseFault(fault, FaultText::Detail);
     fail();
 }
 

@@ -18,6 +18,13 @@ bool isDamage(const sql::Error &error)
 
 } // namespace
 
+QString faultText(const QString &detail, const QString &text, FaultText shown)
+{
+    if (detail.isEmpty())
+        return text;
+    return shown == FaultText::DetailAndText ? detail + u" - "_s + text : detail;
+}
+
 TableFrame::TableFrame(framework::Injector &injector, TableDescriptor descriptor)
     : Actor(injector)
     , m_descriptor(std::move(descriptor))

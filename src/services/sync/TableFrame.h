@@ -11,6 +11,16 @@ namespace kelvaro {
 template<typename R, auto id>
 class TableCollection;
 
+enum class FaultText {
+    Detail,
+    DetailAndText, ///< Joined by " - ".
+};
+
+/// What the user and the server's log are told of a fault. A gateway that keeps its error details
+/// to itself sends an empty detail; the fault's text then stands in for it, so that no error reads
+/// as a bare name.
+QString faultText(const QString &detail, const QString &text, FaultText shown);
+
 /// What every table's service does, written once. A service holds one frame per table. Each
 /// operation returns at once and is answered later, with events.
 class TableFrame : public framework::Actor
@@ -67,6 +77,13 @@ public:
     void raise(const QString &text, int place = 0) const;
     /// Raises a server's answer if it is a failure text, and says whether it was.
     bool raiseIfFailureText(const QVariant &answer, int place = 0) const;
+    /// Opens the error popup with what a remoting or page fault tells.
+    template<typename Fault>
+    void raiseFault(const Fault &fault, FaultText shown) const
+    {
+        raise(faultText(fault.detail, fault.text, shown));
+    }
+
     const TableDescriptor &descriptor() const { return m_descriptor; }
     ISQLRunnerDelegate &gateway() const { return m_gateway; }
     platform::RemoteService remote() const;
