@@ -69,6 +69,41 @@ TEST_P(DetailScreenTest, EveryKindShowsItsListingThenItsFullPicturesOneAfterTheO
     }
 }
 
+TEST_P(DetailScreenTest, TheFootersButtonsShareTheRowEvenlyWithEqualMarginsAndGaps)
+{
+    // Five buttons of a fifth each; and the back button's quarter before two thirds of the rest,
+    // which leaves the row's last twelfth empty.
+    const struct
+    {
+        const char *code;
+        quint32 id;
+        bool fullRow;
+    } listings[] = {{"OVERNACHTEN", 1001, true}, {"OVER_VORLA", 2214, false}};
+    for (const auto &[code, id, fullRow] : listings) {
+        SCOPED_TRACE(code);
+        open(code, id);
+        QQuickItem *bar = find("buttons");
+        const auto area = [](QQuickItem *item) {
+            return item->mapRectToScene(item->boundingRect());
+        };
+        QList<QRectF> buttons;
+        for (const QString &name : footer())
+            buttons.append(area(find("buttons/" + name)));
+        ASSERT_GE(buttons.size(), 3);
+        const qreal margin = buttons.first().left() - area(bar).left();
+        EXPECT_GT(margin, 0);
+        if (fullRow) {
+            EXPECT_NEAR(area(bar).right() - buttons.last().right(), margin, 0.5);
+        }
+        for (qsizetype i = 1; i < buttons.size(); ++i)
+            EXPECT_NEAR(buttons[i].left() - buttons[i - 1].right(), margin, 0.5) << i;
+        // The buttons after the back button have equal shares.
+        const qsizetype equalFrom = QString(code) == "OVER_VORLA" ? 1 : 0;
+        for (qsizetype i = equalFrom + 1; i < buttons.size(); ++i)
+            EXPECT_NEAR(buttons[i].width(), buttons[equalFrom].width(), 0.5) << i;
+    }
+}
+
 } // namespace
 
 namespace {
