@@ -117,6 +117,7 @@ QtObject {
         "WeerKop": { size: [11, 13, 18], weight: Font.DemiBold, color: deepSea },
         "WeerAanduiding": { size: [10, 12, 16], color: mutedInk },
         "WeerWaarde": { size: [11, 13, 18], weight: Font.DemiBold },
+        "WeerGetij": { size: [11, 13, 18] },
         "TweetNaam": { size: [12, 13, 18], weight: Font.Bold },
         "TweetGebruiker": { size: [11, 12, 16], weight: Font.DemiBold, color: mutedInk },
         "TweetTijd": { size: [11, 12, 16], color: mutedInk },
