@@ -69,6 +69,87 @@ TEST_P(DetailScreenTest, EveryKindShowsItsListingThenItsFullPicturesOneAfterTheO
     }
 }
 
+TEST_P(DetailScreenTest, TheColumnsTopPaddingAndTheFilesWebViewsStandWhereTheyAreGiven)
+{
+    const QString state = GetParam();
+    const bool tablet = state.endsWith("Tablet");
+    const bool hiRes = state.endsWith("HiRes");
+    open("OVERNACHTEN", 1001);
+    const QString view = screen();
+    const auto area = [](QQuickItem *item) { return item->mapRectToScene(item->boundingRect()); };
+    // Design units, in logical pixels, each rounded as the theme rounds it.
+    const auto du = [](int units) { return std::round(units / 3.0); };
+    const auto belowBar = [&](const QString &name) {
+        return area(find(name)).top() - area(find(view + "/DatabaseUpdateInfo")).bottom();
+    };
+
+    EXPECT_EQ(belowBar("scroller"), du(35) + du(10));
+
+    tap("_btnGekoppeldBestand");
+    if (tablet) {
+        EXPECT_EQ(belowBar("gekoppeldBestandView"), du(65) + du(10));
+        screenshot("detail-file");
+    } else if (state.startsWith("portrait")) {
+        advance(3s);
+        EXPECT_EQ(belowBar("gekoppeldBestandView"), du(hiRes ? 55 : 35) + du(10));
+        screenshot("detail-file");
+    } else {
+        // Lifted by 160 or 130 over the action bar, but never above the window.
+        const qreal lift = du(hiRes ? 160 : 130);
+        const QRectF page = area(find("gekoppeldBestandLandscapePhoneView"));
+        const QRectF bar = area(find("actionBar"));
+        EXPECT_EQ(page.top(), std::max(area(find(view)).top() - lift, bar.top()));
+        EXPECT_EQ(page.bottom(), area(find(view)).bottom() - lift);
+        EXPECT_EQ(page.top(), bar.top()) << "the action bar's room is the file's";
+        EXPECT_FALSE(page.intersects(area(find(view + "/btnBack"))));
+        EXPECT_EQ(page.width(), bar.width());
+        // The page draws over the action bar, beside its title.
+        const QUrl file(model().huidigeGeselecteerdeContent->gekoppeld_bestand_url);
+        ASSERT_TRUE(support::waitUntil([&] { return !server.calls(file.path()).isEmpty(); }));
+        const QPointF free(bar.left() + bar.width() / 4, bar.center().y());
+        EXPECT_TRUE(support::waitUntil([&] {
+            const QImage shot = screenshot("detail-file-lifted");
+            return QColor(shot.pixel((free * shot.devicePixelRatio()).toPoint()))
+                   != QColor(0xC0, 0xD0, 0xF9);
+        }));
+    }
+}
+
+TEST_P(DetailScreenTest, TheFootersButtonsShareTheRowEvenlyWithEqualMarginsAndGaps)
+{
+    // Five buttons of a fifth each; and the back button's quarter before two thirds of the rest,
+    // which leaves the row's last twelfth empty.
+    const struct
+    {
+        const char *code;
+        quint32 id;
+        bool fullRow;
+    } listings[] = {{"OVERNACHTEN", 1001, true}, {"OVER_VORLA", 2214, false}};
+    for (const auto &[code, id, fullRow] : listings) {
+        SCOPED_TRACE(code);
+        open(code, id);
+        QQuickItem *bar = find("buttons");
+        const auto area = [](QQuickItem *item) {
+            return item->mapRectToScene(item->boundingRect());
+        };
+        QList<QRectF> buttons;
+        for (const QString &name : footer())
+            buttons.append(area(find("buttons/" + name)));
+        ASSERT_GE(buttons.size(), 3);
+        const qreal margin = buttons.first().left() - area(bar).left();
+        EXPECT_GT(margin, 0);
+        if (fullRow) {
+            EXPECT_NEAR(area(bar).right() - buttons.last().right(), margin, 0.5);
+        }
+        for (qsizetype i = 1; i < buttons.size(); ++i)
+            EXPECT_NEAR(buttons[i].left() - buttons[i - 1].right(), margin, 0.5) << i;
+        // The buttons after the back button have equal shares.
+        const qsizetype equalFrom = QString(code) == "OVER_VORLA" ? 1 : 0;
+        for (qsizetype i = equalFrom + 1; i < buttons.size(); ++i)
+            EXPECT_NEAR(buttons[i].width(), buttons[equalFrom].width(), 0.5) << i;
+    }
+}
+
 } // namespace
 
 namespace {

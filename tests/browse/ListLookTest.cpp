@@ -1,5 +1,8 @@
 #include "browse/ListTest.h"
 
+#include <QBuffer>
+#include <QPainter>
+
 using namespace kelvaro;
 using namespace testing;
 
@@ -89,6 +92,88 @@ TEST_P(ListLookTest, EveryListShowsItsRowsWhole)
     tap("btnTaxi" + suffix);
     press(Qt::Key_F10);
     screenshot("list-menu");
+}
+
+} // namespace
+
+namespace {
+
+/// A picture of that size, white with a black rectangle from its top left corner.
+QByteArray pictureWithCorner(QSize size, QSize corner, const char *format)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter(&picture).fillRect(QRect({}, corner), Qt::black);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, format, 95);
+    return bytes;
+}
+
+/// What is dark within that area of the picture.
+QRect darkPart(const QImage &picture, QRect area)
+{
+    QRect dark;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (qGray(picture.pixel(x, y)) < 128)
+                dark |= QRect(x, y, 1, 1);
+        }
+    }
+    return dark;
+}
+
+TEST_P(ListLookTest, AThumbnailShowsAtItsOwnSizeFromTheBoxsTopLeftCornerCutAtTheBox)
+{
+    openMenu();
+    auto &collection = model().contentOvernachtenCollection;
+    model().huidigeHoofdcategorie = "OVERNACHTEN";
+    model().filterManager.filterCollection("OVERNACHTEN");
+    settle();
+    ASSERT_THAT(collection.rows(), Not(IsEmpty()));
+    const auto first = collection.rows().first();
+    // A pixel of the picture to a design unit: a corner of 60 by 45 and, as the server sends them,
+    // a whole picture of 240 by 160, which a phone's box cuts and a tablet's leaves room around;
+    // and a wide and a tall one.
+    const struct
+    {
+        QSize size;
+        QSize corner;
+        const char *format;
+    } cases[] = {
+        {{240, 160}, {60, 45}, "JPEG"},
+        {{240, 160}, {240, 160}, "JPEG"},
+        {{160, 240}, {160, 240}, "PNG"},
+        {{900, 90}, {900, 90}, "PNG"},
+    };
+    for (const auto &[size, corner, format] : cases) {
+        const std::string what =
+            std::to_string(size.width()) + "x" + std::to_string(size.height()) + " " + format;
+        first->afbeelding_hoofd_thumbnail = pictureWithCorner(size, corner, format);
+        goTo(Section::VIEW_OVERNACHTEN);
+        QQuickItem *row = findAll("titelField").first()->parentItem();
+        auto *holder = row->findChild<QQuickItem *>("imageHolder");
+        auto *image = holder->findChild<QQuickItem *>("image");
+        ASSERT_TRUE(support::waitUntil([&] { return image->property("ready").toBool(); }));
+        const QImage shot = screenshot("list-thumbnail");
+        const qreal ratio = shot.devicePixelRatio();
+        // The row around the box as well, so that nothing drawn outside it goes unseen.
+        const QRectF box = holder->mapRectToScene(holder->boundingRect());
+        const QRect around = QRectF(box.topLeft() * ratio, box.size() * ratio)
+                                 .toAlignedRect()
+                                 .adjusted(-4, -4, 4, 4)
+                                 .intersected(shot.rect());
+        const QRect dark = darkPart(shot, around);
+        const QSizeF expected =
+            QSizeF(corner.boundedTo(QSize(std::ceil(box.width() * 3), std::ceil(box.height() * 3))))
+            / 3 * ratio;
+        EXPECT_NEAR(dark.left(), box.left() * ratio, 1.5) << what;
+        EXPECT_NEAR(dark.top(), box.top() * ratio, 1.5) << what;
+        EXPECT_NEAR(dark.width(), std::min(expected.width(), box.width() * ratio), 1.5) << what;
+        EXPECT_NEAR(dark.height(), std::min(expected.height(), box.height() * ratio), 1.5) << what;
+        goTo(Section::VIEW_MAINMENU);
+    }
 }
 
 } // namespace

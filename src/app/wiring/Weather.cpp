@@ -33,6 +33,7 @@ void ContextMain::wireWeather()
     // clang-format on
 
     mapScreen<InformationMediator>(Section::VIEW_INFORMATION, "InformationView");
+    mapPopup<PopupAboutMediator>("PopupAboutView");
     mapScreen<TweetsListMediator>(Section::VIEW_TWEETS, "TweetsListView");
     mapScreen<WeersvoorspellingMediator>(Section::VIEW_WEERSVOORSPELLING, "WeersvoorspellingView");
 }

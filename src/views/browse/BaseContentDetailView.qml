@@ -10,6 +10,8 @@ ScreenView {
     required property ContentDetailMediator mediator
     property string hoofdcategorie_code
 
+    coversActionBar: root.mediator.landscapeWebShown
+
     DatabaseUpdateInfo {
         id: updateInfo
 
@@ -19,15 +21,17 @@ ScreenView {
         mediator: root.mediator.updateInfo
     }
 
+    // The column's top padding counts from the status bar's lower edge: the bar is taller than
+    // some paddings, and would otherwise lie over the top of a map or a file.
     ColumnLayout {
         objectName: "vGroup"
         anchors.fill: parent
-        anchors.topMargin: updateInfo.height
+        anchors.topMargin: updateInfo.height + Theme.du(root.mediator.topPadding)
         spacing: 0
 
         Item {
             objectName: "spacer"
-            implicitHeight: Theme.du(root.mediator.topPadding) / 2
+            implicitHeight: Theme.du(10)
         }
 
         DetailScroller {
@@ -50,20 +54,10 @@ ScreenView {
             Layout.preferredHeight: 0
         }
 
-        WebView {
-            objectName: "gekoppeldBestandLandscapePhoneView"
-            url: root.mediator.landscapeWebUrl
-            visible: root.mediator.landscapeWebShown
-
-            Layout.fillHeight: true
-            Layout.fillWidth: true
-            Layout.preferredHeight: 0
-        }
-
-        // Holds the column's height while the file waits for the turn-the-phone hint.
+        // Holds the column's height while the file is shown outside it, or waits for the
+        // turn-the-phone hint.
         Item {
             visible: root.mediator.form === "file" && !root.mediator.webShown
-                     && !root.mediator.landscapeWebShown
 
             Layout.fillHeight: true
         }
@@ -73,5 +67,20 @@ ScreenView {
             footerButtons: root.mediator.footerButtons
             onActivated: name => root.mediator.activate(name)
         }
+    }
+
+    // As high as the view, lifted over the bars above it: a sideways phone gives the file the
+    // action bar's room, and keeps the footer with the button that closes it. It never starts
+    // above the window.
+    WebView {
+        readonly property real lift: Theme.du(root.mediator.landscapeWebLift)
+
+        objectName: "gekoppeldBestandLandscapePhoneView"
+        y: -Math.min(lift, Stage.actionBarHeight)
+        z: 2
+        width: parent.width
+        height: root.mediator.landscapeWebShown ? root.height - lift - y : 0
+        url: root.mediator.landscapeWebUrl
+        visible: root.mediator.landscapeWebShown
     }
 }

@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Kelvaro
 
 // The footer of a detail screen. Each button has its share of the row, in percent; a hidden one
-// keeps its place.
+// keeps its place. Every share holds its button with half a gap on either side, so that the
+// buttons are as far from each other as the first and the last are from the bar's edges.
 FooterBar {
     id: root
 
@@ -14,6 +15,9 @@ FooterBar {
 
     Item {
         id: row
+
+        // The shares divide the row with the two half gaps at its ends.
+        readonly property real shared: width + Theme.gap
 
         Layout.fillWidth: true
         implicitHeight: Theme.duByClass(80, 90, 120)
@@ -31,15 +35,15 @@ FooterBar {
                     let offset = 0
                     for (let i = 0; i < index; ++i)
                         offset += root.footerButtons[i].share
-                    return offset * row.width / 100
+                    return offset * row.shared / 100 - Theme.gap / 2
                 }
-                width: modelData.share * row.width / 100
+                width: modelData.share * row.shared / 100
                 height: row.height
 
                 CustomButton {
                     objectName: slot.modelData.name
-                    x: slot.index === 0 ? 0 : Theme.gap / 2
-                    width: parent.width - (slot.index === 0 ? Theme.gap / 2 : Theme.gap)
+                    x: Theme.gap / 2
+                    width: parent.width - Theme.gap
                     height: parent.height
                     attention: slot.modelData.attention
                     enabled: slot.modelData.enabled

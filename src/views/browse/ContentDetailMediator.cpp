@@ -378,6 +378,7 @@ void ContentDetailMediator::showLandscapeFile()
     m_webShown = false;
     m_landscapeWebUrl = QUrl(url_gekoppeld_bestand);
     m_landscapeWebShown = true;
+    m_landscapeWebLift = m_model.deviceManager.deviceIsPhoneHiRes() ? 160 : 130;
     m_form = u"file"_s;
     Q_EMIT formChanged();
 }

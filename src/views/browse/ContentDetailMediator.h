@@ -57,6 +57,9 @@ class ContentDetailMediator : public kelvaro::ScreenMediator
     Q_PROPERTY(QUrl landscapeWebUrl MEMBER m_landscapeWebUrl NOTIFY formChanged)
     /// Of the main column, in design units.
     Q_PROPERTY(int topPadding MEMBER m_topPadding NOTIFY formChanged)
+    /// How far the landscape web view starts above the view's top, and ends above its bottom, in
+    /// design units.
+    Q_PROPERTY(int landscapeWebLift MEMBER m_landscapeWebLift NOTIFY formChanged)
 
 public:
     /// How a kind differs in what is not a hook.
@@ -176,6 +179,7 @@ private:
     QString m_webHtml;
     QUrl m_landscapeWebUrl;
     int m_topPadding = 100;
+    int m_landscapeWebLift = 140;
 };
 
 } // namespace kelvaro

@@ -17,11 +17,14 @@ Item {
         visible: parent.frameWhenEmpty && !image.ready
     }
 
+    // At its own size, a pixel to a design unit, from the top left corner and cut at the box.
     Picture {
         id: image
 
         objectName: "image"
         anchors.fill: parent
+        fillMode: Picture.Natural
+        pixelUnit: 1 / 3
         radius: Theme.radius / 2
     }
 }

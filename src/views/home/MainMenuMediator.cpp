@@ -19,6 +19,7 @@
 #include "models/sync/NetworkChecker.h"
 #include "views/contact/PopupVoordeelMenuMediator.h"
 #include "views/home/HoofdcategorieTileManager.h"
+#include "views/info/InformationMediator.h"
 #include "views/search/SearchPopupMediators.h"
 #include "views/sync/RefreshPopupMediators.h"
 
@@ -110,7 +111,7 @@ void MainMenuMediator::setOrientation()
 {
     m_model.deviceManager.determineOrientation();
     // The search stays open across a turn; the offers menu is laid out for one orientation only.
-    closePopup<PopupVoordeelMenuMediator>();
+    closePopup<PopupVoordeelMenuMediator, PopupAboutMediator>();
     initTiles();
 }
 
@@ -160,6 +161,11 @@ void MainMenuMediator::showEvenement(int place)
 void MainMenuMediator::showVoordeelMenu()
 {
     popup<PopupVoordeelMenuMediator>().open();
+}
+
+void MainMenuMediator::showAbout()
+{
+    popup<PopupAboutMediator>().open();
 }
 
 void MainMenuMediator::activate(const QString &control)

@@ -44,6 +44,8 @@ public:
     void showTweets();
     /// Opens the weather station's listing, as the fixed-listing buttons do theirs.
     void showWeerstation();
+    /// Opens the about popup.
+    void showAbout();
 
 Q_SIGNALS:
     void tilesChanged();

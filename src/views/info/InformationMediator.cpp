@@ -18,15 +18,26 @@ QString InformationMediator::pageOf(const QString &content)
     return u"<!DOCTYPE HTML><html><body>"_s + content + u"</body></html>"_s;
 }
 
+QString InformationMediator::versionLine(const ApplicationModel &model)
+{
+    return u"Versie: "_s
+           + (model.operatingSystemChecker.isOperatingSystemAndroid()
+                  ? ApplicationModel::VERSIE_APP_AND
+                  : ApplicationModel::VERSIE_APP_IOS);
+}
+
+QUrl InformationMediator::helpdeskMail(const Configuration &configuration)
+{
+    // Appended as it stands, blanks included, as the mail handlers expect it.
+    return QUrl(u"mailto:"_s + configuration.helpdeskEmail + u"?subject="_s + MAIL_SUBJECT);
+}
+
 void InformationMediator::onRegister()
 {
     listen<GoBackEvent>([this] { hideWebView(); });
     // The main window sends this on every rotation too, which so shows the version panel.
     listen<ClosePopupsEvent>([this] { hideWebView(); });
-    const auto &system = m_model.operatingSystemChecker;
-    m_version = u"Versie: "_s
-                + (system.isOperatingSystemAndroid() ? ApplicationModel::VERSIE_APP_AND
-                                                     : ApplicationModel::VERSIE_APP_IOS);
+    m_version = versionLine(m_model);
     dispatch(ChangeBackButtonEvent{.exit = false});
     showWebView();
 }
@@ -60,15 +71,18 @@ void InformationMediator::toggleInformation()
 
 void InformationMediator::mailHelpdesk()
 {
-    // Appended as it stands, blanks included, as the mail handlers expect it.
-    inject<platform::LinkOpener>().open(
-        QUrl(u"mailto:"_s + inject<Configuration>().helpdeskEmail + u"?subject="_s + MAIL_SUBJECT));
+    inject<platform::LinkOpener>().open(helpdeskMail(inject<Configuration>()));
 }
 
 bool InformationMediator::onBackKey()
 {
     hideWebView();
     return false;
+}
+
+void PopupAboutMediator::mailHelpdesk()
+{
+    inject<platform::LinkOpener>().open(InformationMediator::helpdeskMail(inject<Configuration>()));
 }
 
 } // namespace kelvaro

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "views/shell/PopupMediator.h"
 #include "views/shell/ScreenMediator.h"
 
 namespace kelvaro {
+
+struct Configuration;
 
 /// The server's information text in a web view and, on request, the app's version with a mail
 /// button for the help desk. The web view hides before anything else can be drawn over it.
@@ -25,6 +28,10 @@ public:
 
     /// A text without "<html" becomes the body of a page.
     static QString pageOf(const QString &content);
+    /// "Versie: " and the app's version on this device's system.
+    static QString versionLine(const ApplicationModel &model);
+    /// A mail to the help desk, with its subject.
+    static QUrl helpdeskMail(const Configuration &configuration);
 
     Q_INVOKABLE void toggleInformation();
     Q_INVOKABLE void mailHelpdesk();
@@ -45,6 +52,23 @@ private:
     QString m_informationLabel;
     bool m_webViewShown = false;
     QString m_page;
+};
+
+/// What the app is, its version and the help desk's mail button, in a popup of the main window or
+/// the main menu. No control opens it.
+class PopupAboutMediator : public kelvaro::PopupMediator
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Comes with its view")
+    Q_PROPERTY(QString version READ version CONSTANT)
+
+public:
+    using PopupMediator::PopupMediator;
+
+    QString version() const { return InformationMediator::versionLine(m_model); }
+
+    Q_INVOKABLE void mailHelpdesk();
 };
 
 } // namespace kelvaro

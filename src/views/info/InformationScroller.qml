@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Kelvaro
 
 // The version panel: what the app is, its version, and a mail button for the help desk.
@@ -15,6 +16,8 @@ Flickable {
     flickableDirection: Flickable.VerticalFlick
     boundsBehavior: Flickable.StopAtBounds
 
+    T.ScrollBar.vertical: InitialFadeVScrollBar {}
+
     ColumnLayout {
         id: column
 
@@ -24,7 +27,8 @@ Flickable {
         spacing: Theme.margin
 
         Logo {
-            size: Theme.byClass(56, 64, 96)
+            // A short panel, as in the about popup, keeps its room for the text.
+            size: Math.min(Theme.byClass(56, 64, 96), root.height / 4)
             Layout.alignment: Qt.AlignHCenter
         }
 

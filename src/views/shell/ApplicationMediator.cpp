@@ -10,6 +10,7 @@
 #include "models/shell/ViewManager.h"
 #include "models/sync/NetworkChecker.h"
 #include "platform/device/Device.h"
+#include "views/info/InformationMediator.h"
 #include "views/search/SearchPopupMediators.h"
 #include "views/shell/MessagePopupMediator.h"
 #include "views/shell/ScreenMediator.h"
@@ -225,10 +226,15 @@ void ApplicationMediator::listenToSearch()
     });
 }
 
+void ApplicationMediator::showAbout()
+{
+    popup<PopupAboutMediator>().open();
+}
+
 void ApplicationMediator::closePopups()
 {
-    closePopup<PopupDatabaseUpdateInfoMediator, PopupAlertMediator, PopupExceptionMediator,
-               PopupProgressMediator>();
+    closePopup<PopupDatabaseUpdateInfoMediator, PopupAboutMediator, PopupAlertMediator,
+               PopupExceptionMediator, PopupProgressMediator>();
 }
 
 } // namespace kelvaro

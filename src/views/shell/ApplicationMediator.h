@@ -46,6 +46,8 @@ public:
     Q_INVOKABLE void showInformation();
     Q_INVOKABLE void updateDatabase();
     Q_INVOKABLE void onMenuKey();
+    /// Opens the about popup, which no control reaches yet.
+    void showAbout();
     /// Answers whether the key is one of the device's.
     Q_INVOKABLE bool handleKey(int key, int modifiers);
 

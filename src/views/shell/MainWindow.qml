@@ -29,6 +29,13 @@ Window {
         restoreMode: Binding.RestoreNone
     }
 
+    Binding {
+        target: Stage
+        property: "actionBarHeight"
+        value: actionBar.visible ? actionBar.height : 0
+        restoreMode: Binding.RestoreNone
+    }
+
     FocusScope {
         anchors.centerIn: parent
         width: root.stageSize.width
@@ -54,6 +61,8 @@ Window {
             width: parent.width
             mediator: root.mediator
             visible: (root.host.current as ScreenView)?.actionBarVisible ?? false
+            // Under the screen, for one that reaches up over it.
+            z: (root.host.current as ScreenView)?.coversActionBar ? -1 : 0
         }
 
         Item {

@@ -6,6 +6,8 @@ QtObject {
     // One of the six view states, from "portraitPhone" to "landscapeTablet".
     property string viewState: "portraitPhone"
     property int openPopups: 0
+    // In logical pixels; 0 while the screen hides the bar.
+    property real actionBarHeight: 0
     // One screen is sliding over another.
     property bool sliding: false
 

@@ -86,11 +86,11 @@ QtObject {
         "DatumWaarde": { size: [16, 19, 26], weight: Font.Bold, color: deepSea },
         "FilterLabel": { size: [11, 13, 18], weight: Font.DemiBold, color: deepSea },
         "FilterLabelRemark": { size: [9, 11, 15], color: mutedInk },
-        "TextInput": { size: [14, 16, 21] },
+        // The text fields of the search bar and of the forms.
+        "TextInput": { size: [13, 15, 20] },
         "TextInputHint": { size: [12, 14, 19], color: mutedInk },
 
         // Contact
-        "TextInput": { size: [13, 15, 20] },
         "PopupFieldError": { size: [11, 12, 16], color: danger },
         "LastMinute": { size: [12, 14, 19], weight: Font.Bold, color: "#FF0000" },
 
@@ -117,6 +117,7 @@ QtObject {
         "WeerKop": { size: [11, 13, 18], weight: Font.DemiBold, color: deepSea },
         "WeerAanduiding": { size: [10, 12, 16], color: mutedInk },
         "WeerWaarde": { size: [11, 13, 18], weight: Font.DemiBold },
+        "WeerGetij": { size: [11, 13, 18] },
         "TweetNaam": { size: [12, 13, 18], weight: Font.Bold },
         "TweetGebruiker": { size: [11, 12, 16], weight: Font.DemiBold, color: mutedInk },
         "TweetTijd": { size: [11, 12, 16], color: mutedInk },

@@ -3,16 +3,75 @@ import QtQuick
 import QtQuick.Layouts
 import Kelvaro
 
-// A week of tides: a row per day with its two low and its two high waters.
+// A week of tides: a column per day, with its two low waters beside "Laag" and its two high ones
+// beside "Hoog".
 Card {
     id: root
 
     required property var tides
     required property var descriptors
 
+    readonly property real captionWidth: Math.max(lblGetijDesc1.implicitWidth, lblGetijDesc2.implicitWidth)
+    // From the card's width, which the layout does not derive from these columns.
+    readonly property real dayWidth: (column.width - captionWidth - 7 * grid.columnSpacing) / 7
+
     implicitHeight: column.implicitHeight + 2 * Theme.margin
 
-    readonly property real columnWidth: (column.width - 4 * Theme.gap) / 16
+    // Every other day's column is tinted, so that the eye keeps to one day.
+    component Tint: Rectangle {
+        property int day
+
+        anchors.fill: parent
+        anchors.margins: -grid.columnSpacing / 2
+        anchors.topMargin: -grid.rowSpacing / 2
+        anchors.bottomMargin: -grid.rowSpacing / 2
+        color: Theme.mist
+        visible: day % 2 === 1
+        z: -1
+    }
+
+    // A day's value: it gives up a little of its size rather than touch its neighbour.
+    component Value: StyledText {
+        horizontalAlignment: Text.AlignHCenter
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Math.round(textStyle.pixelSize * 0.75)
+        Layout.preferredWidth: root.dayWidth
+    }
+
+    // The two waters of one kind of a day, one under the other.
+    component Waters: Item {
+        id: waters
+
+        required property int index
+        property string kind
+
+        implicitHeight: lines.implicitHeight
+        Layout.fillHeight: true
+        Layout.preferredWidth: root.dayWidth
+
+        Tint { day: waters.index }
+
+        Column {
+            id: lines
+
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width
+            spacing: Theme.gap / 4
+
+            Repeater {
+                model: 2
+
+                Value {
+                    required property int index
+
+                    objectName: "lblStand" + waters.kind + (index + 1) + "_" + (waters.index + 1)
+                    width: lines.width
+                    styleName: "WeerGetij"
+                    text: root.tides[waters.index]["stand_" + waters.kind.toLowerCase() + "_" + (index + 1)] ?? ""
+                }
+            }
+        }
+    }
 
     ColumnLayout {
         id: column
@@ -26,53 +85,66 @@ Card {
             objectName: "lblTitelGetij"
             styleName: "WeerKop"
             text: "Getijden bij de veerhaven"
+            wrapMode: Text.Wrap
             Layout.fillWidth: true
         }
 
         GridLayout {
+            id: grid
+
             objectName: "tileGroupGetij"
-            columns: 5
-            columnSpacing: Theme.gap
+            columns: 8
+            columnSpacing: Theme.gap / 2
             rowSpacing: Theme.gap
             Layout.fillWidth: true
 
             Item {
                 implicitHeight: 1
-                Layout.preferredWidth: 4 * root.columnWidth
+                Layout.preferredWidth: root.captionWidth
             }
 
             Repeater {
-                model: 2
+                model: 7
 
-                StyledText {
+                Value {
+                    id: title
+
                     required property int index
 
-                    objectName: "lblGetijDesc" + (index + 1)
-                    styleName: "WeerAanduiding"
-                    text: root.descriptors[index] ?? ""
-                    horizontalAlignment: Text.AlignHCenter
-                    Layout.columnSpan: 2
-                    Layout.preferredWidth: 6 * root.columnWidth + Theme.gap
+                    objectName: "lblGetijDag" + (index + 1)
+                    styleName: "WeerKop"
+                    text: root.tides[index].dag ?? ""
+
+                    Tint { day: title.index }
                 }
             }
 
-            // Per day its title, then the low waters, then the high ones.
+            StyledText {
+                id: lblGetijDesc1
+
+                objectName: "lblGetijDesc1"
+                styleName: "WeerAanduiding"
+                text: root.descriptors[0] ?? ""
+            }
+
             Repeater {
-                model: 7 * 5
+                model: 7
 
-                StyledText {
-                    required property int index
-                    readonly property int day: Math.floor(index / 5) + 1
-                    readonly property string field: ["dag", "stand_laag_1", "stand_laag_2",
-                                                     "stand_hoog_1", "stand_hoog_2"][index % 5]
+                Waters { kind: "Laag" }
+            }
 
-                    objectName: ["lblGetijDag", "lblStandLaag1_", "lblStandLaag2_", "lblStandHoog1_",
-                                 "lblStandHoog2_"][index % 5] + day
-                    styleName: index % 5 === 0 ? "WeerKop" : "WeerWaarde"
-                    text: root.tides[day - 1][field] ?? ""
-                    horizontalAlignment: index % 5 === 0 ? Text.AlignLeft : Text.AlignHCenter
-                    Layout.preferredWidth: (index % 5 === 0 ? 4 : 3) * root.columnWidth
-                }
+            StyledText {
+                id: lblGetijDesc2
+
+                objectName: "lblGetijDesc2"
+                styleName: "WeerAanduiding"
+                text: root.descriptors[1] ?? ""
+            }
+
+            Repeater {
+                model: 7
+
+                Waters { kind: "Hoog" }
             }
         }
     }

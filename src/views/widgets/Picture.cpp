@@ -15,6 +15,8 @@ struct Decoded
 {
     QImage image;
     QSize naturalSize;
+    /// In logical pixels, for Natural.
+    QSizeF shownSize;
 };
 
 // Done to the pixels, because a mask would need a shader.
@@ -30,7 +32,8 @@ QImage withRoundCorners(const QImage &image, qreal radius)
     return rounded;
 }
 
-Decoded decode(QByteArray bytes, QSize box, Picture::FillMode fillMode, qreal radius)
+Decoded decode(QByteArray bytes, QSize box, Picture::FillMode fillMode, qreal radius, qreal unit,
+               qreal ratio)
 {
     // The bytes come from outside, so only the two decoders that we need ever see them.
     const char *format = bytes.startsWith("\x89PNG") ? "png" : "jpeg";
@@ -41,7 +44,15 @@ Decoded decode(QByteArray bytes, QSize box, Picture::FillMode fillMode, qreal ra
     if (natural.isEmpty())
         return {};
 
-    if (fillMode == Picture::Fit) {
+    QSizeF shown;
+    if (fillMode == Picture::Natural) {
+        // The part of the picture that falls within the item, at one unit a pixel.
+        const QSize within = natural.boundedTo(QSize(std::ceil(box.width() / (unit * ratio)),
+                                                     std::ceil(box.height() / (unit * ratio))));
+        reader.setClipRect(QRect({}, within));
+        shown = QSizeF(within) * unit;
+        box = (shown * ratio).toSize().expandedTo({1, 1});
+    } else if (fillMode == Picture::Fit) {
         box = natural.scaled(box, Qt::KeepAspectRatio).expandedTo({1, 1});
     } else if (fillMode == Picture::Crop) {
         QRect middle({}, box.scaled(natural, Qt::KeepAspectRatio).expandedTo({1, 1}));
@@ -54,7 +65,7 @@ Decoded decode(QByteArray bytes, QSize box, Picture::FillMode fillMode, qreal ra
     const QImage image = reader.read();
     if (image.isNull())
         return {};
-    return {radius > 0 ? withRoundCorners(image, radius) : image, natural};
+    return {radius > 0 ? withRoundCorners(image, radius) : image, natural, shown};
 }
 
 } // namespace
@@ -73,7 +84,7 @@ void Picture::setBytes(const QByteArray &bytes)
     m_bytes = bytes;
     m_request.reset();
     if (!m_retainWhileLoading || bytes.isEmpty())
-        show({}, {});
+        show({}, {}, {});
     polish();
     Q_EMIT bytesChanged();
 }
@@ -98,21 +109,23 @@ void Picture::updatePolish()
 
     m_request = std::make_shared<Picture *>(this);
     QThreadPool::globalInstance()->start([request = std::weak_ptr(m_request), bytes = m_bytes, box,
-                                          fillMode = m_fillMode, radius = m_radius * ratio] {
+                                          fillMode = m_fillMode, radius = m_radius * ratio,
+                                          unit = m_pixelUnit, ratio] {
         if (request.expired())
             return;
-        auto deliver = [request, decoded = decode(bytes, box, fillMode, radius)] {
+        auto deliver = [request, decoded = decode(bytes, box, fillMode, radius, unit, ratio)] {
             if (const auto picture = request.lock())
-                (*picture)->show(decoded.image, decoded.naturalSize);
+                (*picture)->show(decoded.image, decoded.naturalSize, decoded.shownSize);
         };
         QMetaObject::invokeMethod(qApp, std::move(deliver), Qt::QueuedConnection);
     });
 }
 
-void Picture::show(const QImage &image, QSize naturalSize)
+void Picture::show(const QImage &image, QSize naturalSize, QSizeF shownSize)
 {
     m_image = image;
     m_naturalSize = naturalSize;
+    m_shownSize = shownSize;
     m_textureIsStale = true;
     update();
     Q_EMIT imageChanged();
@@ -138,6 +151,8 @@ QSGNode *Picture::updatePaintNode(QSGNode *previous, UpdatePaintNodeData *)
     if (m_fillMode == Fit) {
         target.setSize(QSizeF(m_image.size()).scaled(size(), Qt::KeepAspectRatio));
         target.moveCenter(boundingRect().center());
+    } else if (m_fillMode == Natural) {
+        target.setSize(m_shownSize.boundedTo(size()));
     }
     node->setRect(target);
     return node;

@@ -15,6 +15,8 @@ class Picture : public QQuickItem
     QML_ELEMENT
     Q_PROPERTY(QByteArray bytes READ bytes WRITE setBytes NOTIFY bytesChanged)
     Q_PROPERTY(FillMode fillMode MEMBER m_fillMode NOTIFY lookChanged)
+    /// For Natural: the logical pixels that one pixel of the picture takes.
+    Q_PROPERTY(qreal pixelUnit MEMBER m_pixelUnit NOTIFY lookChanged)
     Q_PROPERTY(qreal radius MEMBER m_radius NOTIFY lookChanged)
     /// Keeps showing the earlier picture until the next one is ready. Not for reused rows.
     Q_PROPERTY(bool retainWhileLoading MEMBER m_retainWhileLoading NOTIFY lookChanged)
@@ -23,7 +25,8 @@ class Picture : public QQuickItem
     Q_PROPERTY(QSize naturalSize READ naturalSize NOTIFY imageChanged)
 
 public:
-    enum FillMode { Crop, Fit, Stretch };
+    /// Natural draws the picture at its own size from the top left corner, cut at the item.
+    enum FillMode { Crop, Fit, Stretch, Natural };
     Q_ENUM(FillMode)
 
     explicit Picture(QQuickItem *parent = nullptr);
@@ -44,15 +47,18 @@ protected:
     QSGNode *updatePaintNode(QSGNode *previous, UpdatePaintNodeData *) override;
 
 private:
-    void show(const QImage &image, QSize naturalSize);
+    void show(const QImage &image, QSize naturalSize, QSizeF shownSize);
 
     QByteArray m_bytes;
     FillMode m_fillMode = Crop;
+    qreal m_pixelUnit = 1;
     qreal m_radius = 0;
     bool m_retainWhileLoading = false;
 
     QImage m_image;
     QSize m_naturalSize;
+    /// In logical pixels, for Natural.
+    QSizeF m_shownSize;
     bool m_textureIsStale = false;
     /// The decode under way holds this weakly, and so sees when it is no longer wanted.
     std::shared_ptr<Picture *> m_request;
