@@ -4,6 +4,7 @@
 #include "models/agenda/ContentAgendaCollection.h"
 #include "models/bus/Connexxion.h"
 #include "models/content/KindCollections.h"
+#include "models/content/MainCategory.h"
 #include "models/evenement/ContentEvenementCollection.h"
 #include "models/evenement/EvenementManager.h"
 #include "models/evenement/QrCodeScannedCollection.h"
@@ -82,22 +83,8 @@ ContentFilter *ApplicationModel::currentContentFilter() const
 
 ContentCollection *ApplicationModel::getCollectionByHoofdCategorie(const QString &code) const
 {
-    using namespace Constants;
-    const std::pair<QLatin1String, ContentCollection *> collections[] = {
-        {HOOFDCATEGORIE_CONTENT_OVERNACHTEN, &contentOvernachtenCollection},
-        {HOOFDCATEGORIE_CONTENT_ETEN_EN_DRINKEN, &contentEtenEnDrinkenCollection},
-        {HOOFDCATEGORIE_CONTENT_BEDRIJVEN, &contentBedrijvenCollection},
-        {HOOFDCATEGORIE_CONTENT_WINKELEN, &contentWinkelenCollection},
-        {HOOFDCATEGORIE_CONTENT_AGENDA, &contentAgendaCollection},
-        {HOOFDCATEGORIE_CONTENT_ACTIVITEITEN, &contentActiviteitenCollection},
-        {HOOFDCATEGORIE_CONTENT_HULPDIENSTEN, &contentHulpdienstenCollection},
-        {HOOFDCATEGORIE_CONTENT_OVER_VORLA, &contentOverVorlaCollection},
-    };
-    for (const auto &[known, collection] : collections) {
-        if (code == known)
-            return collection;
-    }
-    return nullptr;
+    const MainCategory *category = categories::byCode(code);
+    return category ? &category->collection(*this) : nullptr;
 }
 
 void ApplicationModel::refreshDataFromServer()

@@ -1,6 +1,7 @@
 #include "controller/content/ContentCommands.h"
 
 #include "messages/Constants.h"
+#include "models/content/MainCategory.h"
 #include "services/agenda/ContentAgendaService.h"
 #include "services/content/KindServices.h"
 #include "services/evenement/ContentEvenementService.h"
@@ -8,49 +9,31 @@
 
 namespace kelvaro {
 
+namespace {
+
+template<typename Service>
+IContentService &get(framework::Injector &injector)
+{
+    return injector.get<Service>();
+}
+
+} // namespace
+
 void ContentCommand::setService(const QString &code)
 {
-    using namespace Constants;
     using Get = IContentService &(*)(framework::Injector &);
+    // The services stand above the categories' table, so each names its category here.
     static const std::pair<QLatin1String, Get> services[] = {
-        {HOOFDCATEGORIE_CONTENT_OVERNACHTEN,
-         [](framework::Injector &i) -> IContentService & {
-             return i.get<ContentOvernachtenService>();
-         }},
-        {HOOFDCATEGORIE_CONTENT_ETEN_EN_DRINKEN,
-         [](framework::Injector &i) -> IContentService & {
-             return i.get<ContentEtenEnDrinkenService>();
-         }},
-        {HOOFDCATEGORIE_CONTENT_BEDRIJVEN,
-         [](framework::Injector &i) -> IContentService & {
-             return i.get<ContentBedrijvenService>();
-         }},
-        {HOOFDCATEGORIE_CONTENT_WINKELEN,
-         [](framework::Injector &i) -> IContentService & {
-             return i.get<ContentWinkelenService>();
-         }},
-        {HOOFDCATEGORIE_CONTENT_AGENDA,
-         [](framework::Injector &i) -> IContentService & { return i.get<ContentAgendaService>(); }},
-        {HOOFDCATEGORIE_CONTENT_ACTIVITEITEN,
-         [](framework::Injector &i) -> IContentService & {
-             return i.get<ContentActiviteitenService>();
-         }},
-        {HOOFDCATEGORIE_CONTENT_OVER_VORLA,
-         [](framework::Injector &i) -> IContentService & {
-             return i.get<ContentOverVorlaService>();
-         }},
-        {HOOFDCATEGORIE_CONTENT_HULPDIENSTEN,
-         [](framework::Injector &i) -> IContentService & {
-             return i.get<ContentHulpdienstenService>();
-         }},
-        {HOOFDCATEGORIE_CONTENT_EVENEMENT,
-         [](framework::Injector &i) -> IContentService & {
-             return i.get<ContentEvenementService>();
-         }},
-        {HOOFDCATEGORIE_CONTENT_COLLAGE,
-         [](framework::Injector &i) -> IContentService & {
-             return i.get<ContentCollageService>();
-         }},
+        {categories::overnachten.code, &get<ContentOvernachtenService>},
+        {categories::etenEnDrinken.code, &get<ContentEtenEnDrinkenService>},
+        {categories::bedrijven.code, &get<ContentBedrijvenService>},
+        {categories::winkelen.code, &get<ContentWinkelenService>},
+        {categories::agenda.code, &get<ContentAgendaService>},
+        {categories::activiteiten.code, &get<ContentActiviteitenService>},
+        {categories::overVorla.code, &get<ContentOverVorlaService>},
+        {categories::hulpdiensten.code, &get<ContentHulpdienstenService>},
+        {Constants::HOOFDCATEGORIE_CONTENT_EVENEMENT, &get<ContentEvenementService>},
+        {Constants::HOOFDCATEGORIE_CONTENT_COLLAGE, &get<ContentCollageService>},
     };
     service = nullptr;
     for (const auto &[known, get] : services) {

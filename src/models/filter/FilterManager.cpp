@@ -2,6 +2,7 @@
 
 #include "messages/Constants.h"
 #include "messages/shell/ApplicationEvents.h"
+#include "models/content/MainCategory.h"
 
 #include <span>
 
@@ -13,18 +14,13 @@ namespace C = Constants;
 
 std::array<FilterManager::Entry, 9> FilterManager::entries() const
 {
-    return {{
-        {&contentOvernachtenFilter, C::HOOFDCATEGORIE_CONTENT_OVERNACHTEN, "OVERNACHTEN"_L1},
-        {&contentEtenEnDrinkenFilter, C::HOOFDCATEGORIE_CONTENT_ETEN_EN_DRINKEN,
-         "ETEN & DRINKEN"_L1},
-        {&contentBedrijvenFilter, C::HOOFDCATEGORIE_CONTENT_BEDRIJVEN, "DIENSTEN"_L1},
-        {&contentWinkelenFilter, C::HOOFDCATEGORIE_CONTENT_WINKELEN, "WINKELEN"_L1},
-        {&contentAgendaFilter, C::HOOFDCATEGORIE_CONTENT_AGENDA, "AGENDA"_L1},
-        {&contentActiviteitenFilter, C::HOOFDCATEGORIE_CONTENT_ACTIVITEITEN, "WAT TE DOEN"_L1},
-        {&contentHulpdienstenFilter, C::HOOFDCATEGORIE_CONTENT_HULPDIENSTEN, "HULPDIENSTEN"_L1},
-        {&contentOverVorlaFilter, C::HOOFDCATEGORIE_CONTENT_OVER_VORLA, "OVER VORLA"_L1},
-        {&contentZoekResultatenFilter, C::HOOFDCATEGORIE_ZOEKRESULTATEN, "ZOEKRESULTATEN"_L1},
-    }};
+    std::array<Entry, 9> entries{};
+    std::ranges::transform(categories::all, entries.begin(), [this](const MainCategory *category) {
+        return Entry{&category->filter(*this), category->code, category->filterLabel};
+    });
+    entries.back() = {&contentZoekResultatenFilter, C::HOOFDCATEGORIE_ZOEKRESULTATEN,
+                      "ZOEKRESULTATEN"_L1};
+    return entries;
 }
 
 void FilterManager::initialize(ApplicationModel &model)

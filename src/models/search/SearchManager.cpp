@@ -5,6 +5,7 @@
 #include "messages/shell/ApplicationEvents.h"
 #include "messages/shell/Navigation.h"
 #include "models/ApplicationModel.h"
+#include "models/content/MainCategory.h"
 #include "models/search/ContentSearchCollection.h"
 #include "models/shell/ViewManager.h"
 #include "utils/Text.h"
@@ -16,20 +17,19 @@ namespace {
 
 namespace C = Constants;
 
+// The orders in which the queries and the reads leave are fixed, and differ.
 // The order in which the queries leave.
 const QStringList queryOrder{
-    C::HOOFDCATEGORIE_CONTENT_ACTIVITEITEN, C::HOOFDCATEGORIE_CONTENT_AGENDA,
-    C::HOOFDCATEGORIE_CONTENT_BEDRIJVEN,    C::HOOFDCATEGORIE_CONTENT_ETEN_EN_DRINKEN,
-    C::HOOFDCATEGORIE_CONTENT_HULPDIENSTEN, C::HOOFDCATEGORIE_CONTENT_OVER_VORLA,
-    C::HOOFDCATEGORIE_CONTENT_OVERNACHTEN,  C::HOOFDCATEGORIE_CONTENT_WINKELEN,
+    categories::activiteiten.code,  categories::agenda.code,       categories::bedrijven.code,
+    categories::etenEnDrinken.code, categories::hulpdiensten.code, categories::overVorla.code,
+    categories::overnachten.code,   categories::winkelen.code,
 };
 
 // The order in which the reads leave.
 const QStringList readOrder{
-    C::HOOFDCATEGORIE_CONTENT_ACTIVITEITEN, C::HOOFDCATEGORIE_CONTENT_AGENDA,
-    C::HOOFDCATEGORIE_CONTENT_BEDRIJVEN,    C::HOOFDCATEGORIE_CONTENT_ETEN_EN_DRINKEN,
-    C::HOOFDCATEGORIE_CONTENT_HULPDIENSTEN, C::HOOFDCATEGORIE_CONTENT_OVERNACHTEN,
-    C::HOOFDCATEGORIE_CONTENT_OVER_VORLA,   C::HOOFDCATEGORIE_CONTENT_WINKELEN,
+    categories::activiteiten.code,  categories::agenda.code,       categories::bedrijven.code,
+    categories::etenEnDrinken.code, categories::hulpdiensten.code, categories::overnachten.code,
+    categories::overVorla.code,     categories::winkelen.code,
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "models/shell/ViewManager.h"
 
-#include "messages/Constants.h"
+#include "models/content/MainCategory.h"
 
 namespace kelvaro {
 
@@ -27,21 +27,8 @@ Section ViewManager::getPreviousSection()
 
 std::optional<Section> ViewManager::getPreviousSectionBasedOnSelectionView(const QString &code)
 {
-    using namespace Constants;
-    static constexpr std::pair<QLatin1String, Section> lists[] = {
-        {HOOFDCATEGORIE_CONTENT_AGENDA, VIEW_AGENDA},
-        {HOOFDCATEGORIE_CONTENT_ACTIVITEITEN, VIEW_ACTIVITEITEN},
-        {HOOFDCATEGORIE_CONTENT_OVERNACHTEN, VIEW_OVERNACHTEN},
-        {HOOFDCATEGORIE_CONTENT_ETEN_EN_DRINKEN, VIEW_ETEN_EN_DRINKEN},
-        {HOOFDCATEGORIE_CONTENT_HULPDIENSTEN, VIEW_HULPDIENSTEN},
-        {HOOFDCATEGORIE_CONTENT_OVER_VORLA, VIEW_OVER_VORLA},
-        {HOOFDCATEGORIE_CONTENT_WINKELEN, VIEW_WINKELEN},
-        {HOOFDCATEGORIE_CONTENT_BEDRIJVEN, VIEW_BEDRIJVEN},
-    };
-    for (const auto &[listCode, section] : lists) {
-        if (listCode == code)
-            return section;
-    }
+    if (const MainCategory *category = categories::byCode(code))
+        return category->list;
     return std::nullopt;
 }
 

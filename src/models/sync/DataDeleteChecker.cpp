@@ -1,15 +1,14 @@
 #include "models/sync/DataDeleteChecker.h"
 
-#include "messages/Constants.h"
 #include "messages/shell/ApplicationEvents.h"
 #include "messages/sync/SyncSignals.h"
+#include "models/content/MainCategory.h"
 #include "models/sync/StepRequest.h"
 
 namespace kelvaro {
 namespace {
 
 using enum Data;
-using namespace Constants;
 
 struct Deletion
 {
@@ -18,14 +17,15 @@ struct Deletion
     const char *progress = nullptr;
 };
 
-template<const auto &code>
-constexpr StepRequest kind = send<ContentSpecifiekDataDeleteCheckSignal, code>;
+template<const MainCategory &category>
+constexpr StepRequest kind = sendCode<ContentSpecifiekDataDeleteCheckSignal, category>;
 
+// Each step waits for the data before it; the four kinds that the server deletes from go first.
 constexpr Deletion steps[] = {
-    {DATA_CONTENT, kind<HOOFDCATEGORIE_CONTENT_OVERNACHTEN>, "Overnachten"},
-    {DATA_CONTENT, kind<HOOFDCATEGORIE_CONTENT_ETEN_EN_DRINKEN>, "Eten & Drinken"},
-    {DATA_CONTENT, kind<HOOFDCATEGORIE_CONTENT_BEDRIJVEN>, "Bedrijven"},
-    {DATA_CONTENT, kind<HOOFDCATEGORIE_CONTENT_WINKELEN>, "Winkelen"},
+    {DATA_CONTENT, kind<categories::overnachten>, "Overnachten"},
+    {DATA_CONTENT, kind<categories::etenEnDrinken>, "Eten & Drinken"},
+    {DATA_CONTENT, kind<categories::bedrijven>, "Bedrijven"},
+    {DATA_CONTENT, kind<categories::winkelen>, "Winkelen"},
     {DATA_CONTENT_OVERNACHTEN, send<IndelingDataDeleteCheckSignal>},
     {DATA_INDELING, send<SubcategorieDataDeleteCheckSignal>},
     {DATA_SUB_CATEGORIE, send<ContentStandaardFilterDataDeleteCheckSignal>},

@@ -4,6 +4,7 @@
 #include "messages/bus/ConnexxionGetTimeTableEvent.h"
 #include "messages/shell/ApplicationEvents.h"
 #include "messages/sync/SyncSignals.h"
+#include "models/content/MainCategory.h"
 #include "models/sync/StepRequest.h"
 #include "models/sync/TableChecker.h"
 #include "platform/clock/Clock.h"
@@ -23,6 +24,8 @@ enum Trait {
 
 template<const auto &code>
 constexpr StepRequest kind = send<ContentSpecifiekRefreshSignal, code>;
+template<const MainCategory &category>
+constexpr StepRequest kindOf = sendCode<ContentSpecifiekRefreshSignal, category>;
 
 } // namespace
 
@@ -41,6 +44,7 @@ const QList<DataRefresher::Step> &DataRefresher::steps()
     constexpr StepRequest homeward = [](framework::Injector &injector) {
         injector.get<DataRefresher>().requestTimetable(2);
     };
+    // The order is the server's: each step relies on the tables that the ones before it wrote.
     static const QList<Step> steps{
         {DATA_DELETE_HISTORY, send<DeleteHistoryRefreshSignal>, UsesStamp | Unannounced},
         {DATA_LOKATIE, send<LokatieRefreshSignal>},
@@ -54,14 +58,14 @@ const QList<DataRefresher::Step> &DataRefresher::steps()
         {DATA_CONTENT_STANDAARD_FILTER, send<ContentStandaardFilterRefreshSignal>},
         {DATA_INFORMATIE_KELVARO, send<InformatieKelvaroRefreshSignal>},
         {DATA_CONTENT, send<ContentRefreshSignal>, UsesStamp},
-        {DATA_CONTENT_OVERNACHTEN, kind<HOOFDCATEGORIE_CONTENT_OVERNACHTEN>, UsesStamp},
-        {DATA_CONTENT_ETEN_EN_DRINKEN, kind<HOOFDCATEGORIE_CONTENT_ETEN_EN_DRINKEN>, UsesStamp},
-        {DATA_CONTENT_BEDRIJVEN, kind<HOOFDCATEGORIE_CONTENT_BEDRIJVEN>, UsesStamp},
-        {DATA_CONTENT_WINKELEN, kind<HOOFDCATEGORIE_CONTENT_WINKELEN>, UsesStamp},
-        {DATA_CONTENT_AGENDA, kind<HOOFDCATEGORIE_CONTENT_AGENDA>, UsesStamp},
-        {DATA_CONTENT_ACTIVITEITEN, kind<HOOFDCATEGORIE_CONTENT_ACTIVITEITEN>, UsesStamp},
-        {DATA_CONTENT_HULPDIENSTEN, kind<HOOFDCATEGORIE_CONTENT_HULPDIENSTEN>, UsesStamp},
-        {DATA_CONTENT_OVER_VORLA, kind<HOOFDCATEGORIE_CONTENT_OVER_VORLA>, UsesStamp},
+        {categories::overnachten.dataName, kindOf<categories::overnachten>, UsesStamp},
+        {categories::etenEnDrinken.dataName, kindOf<categories::etenEnDrinken>, UsesStamp},
+        {categories::bedrijven.dataName, kindOf<categories::bedrijven>, UsesStamp},
+        {categories::winkelen.dataName, kindOf<categories::winkelen>, UsesStamp},
+        {categories::agenda.dataName, kindOf<categories::agenda>, UsesStamp},
+        {categories::activiteiten.dataName, kindOf<categories::activiteiten>, UsesStamp},
+        {categories::hulpdiensten.dataName, kindOf<categories::hulpdiensten>, UsesStamp},
+        {categories::overVorla.dataName, kindOf<categories::overVorla>, UsesStamp},
         {DATA_CONTENT_COLLAGE_ID, kind<HOOFDCATEGORIE_CONTENT_COLLAGE>, UsesStamp},
         {DATA_CONTENT_COLLAGE, send<CollageGetNextPicturesSignal>},
         {DATA_CONNEXXION_VERTREKTIJDEN_TRUNCATED, send<ConnexxionVertrektijdTruncateTableSignal>,

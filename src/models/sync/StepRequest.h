@@ -14,4 +14,11 @@ void send(framework::Injector &injector)
     injector.get<Signal>().dispatch(code...);
 }
 
+/// Sends a signal with the code of one main category (a `MainCategory`).
+template<typename Signal, const auto &category>
+void sendCode(framework::Injector &injector)
+{
+    injector.get<Signal>().dispatch(category.code);
+}
+
 } // namespace kelvaro

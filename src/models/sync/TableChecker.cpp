@@ -1,15 +1,14 @@
 #include "models/sync/TableChecker.h"
 
-#include "messages/Constants.h"
 #include "messages/shell/ApplicationEvents.h"
 #include "messages/sync/SyncSignals.h"
+#include "models/content/MainCategory.h"
 #include "models/sync/StepRequest.h"
 
 namespace kelvaro {
 namespace {
 
 using enum TableName;
-using namespace Constants;
 
 struct Check
 {
@@ -19,10 +18,14 @@ struct Check
     bool important = true;
 };
 
-template<const auto &code>
-constexpr StepRequest kind = send<ContentSpecifiekCheckTableSignal, code>;
+template<const MainCategory &category>
+Check kind()
+{
+    return {category.tableName, sendCode<ContentSpecifiekCheckTableSignal, category>};
+}
 
-constexpr Check checks[] = {
+// The count's order is what the start-up reports in; only these four kinds are counted.
+const Check checks[] = {
     {TABLE_NAME_DELETE_HISTORY, send<DeleteHistoryCheckTableSignal>, false},
     {TABLE_NAME_APPARTEMENTENCOMPLEX, send<AppartementencomplexCheckTableSignal>},
     {TABLE_NAME_BUNGALOWPARK, send<BungalowparkCheckTableSignal>},
@@ -35,10 +38,10 @@ constexpr Check checks[] = {
     {TABLE_NAME_SUBINDELING, send<SubindelingCheckTableSignal>, false},
     {TABLE_NAME_CONTENT_STANDAARD_FILTER, send<ContentStandaardFilterCheckTableSignal>, false},
     {TABLE_NAME_CONTENT, send<ContentCheckTableSignal>},
-    {TABLE_NAME_CONTENT_OVERNACHTEN, kind<HOOFDCATEGORIE_CONTENT_OVERNACHTEN>},
-    {TABLE_NAME_CONTENT_ETEN_EN_DRINKEN, kind<HOOFDCATEGORIE_CONTENT_ETEN_EN_DRINKEN>},
-    {TABLE_NAME_CONTENT_BEDRIJVEN, kind<HOOFDCATEGORIE_CONTENT_BEDRIJVEN>},
-    {TABLE_NAME_CONTENT_WINKELEN, kind<HOOFDCATEGORIE_CONTENT_WINKELEN>},
+    kind<categories::overnachten>(),
+    kind<categories::etenEnDrinken>(),
+    kind<categories::bedrijven>(),
+    kind<categories::winkelen>(),
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "views/agenda/ContentAgendaFilterMediator.h"
 
 #include "models/ApplicationModel.h"
+#include "models/content/MainCategory.h"
 #include "models/filter/FilterManager.h"
 
 using namespace Qt::StringLiterals;
@@ -13,7 +14,7 @@ constexpr auto Periode = "filterPeriode"_L1;
 } // namespace
 
 namespace filterPopups {
-const FilterPopupKind agenda{Constants::HOOFDCATEGORIE_CONTENT_AGENDA};
+const FilterPopupKind agenda{categories::agenda.code};
 }
 
 ContentAgendaFilterMediator::ContentAgendaFilterMediator(framework::Injector &injector)

@@ -65,7 +65,7 @@ public:
     /// How a kind differs in what is not a hook.
     struct Kind
     {
-        ContentCollection &(*collection)(ApplicationModel &model);
+        ContentCollection &(*collection)(const ApplicationModel &model);
         /// The not-registered notice shows, when online, before the participant is known.
         bool noticeBeforeParticipant = false;
         bool linkedFileAttention = true;

@@ -43,7 +43,7 @@ struct ListKind
     Section detail;
     /// The load that fills the list again.
     Data dataName;
-    ContentCollection &(*collection)(ApplicationModel &model);
+    ContentCollection &(*collection)(const ApplicationModel &model);
     /// Whether the record is a listing of the kind, joined with its kind's row.
     bool (*isKindRecord)(const ContentVO &record);
     /// From the current category's filter, which may be none or another kind's.

@@ -1,7 +1,7 @@
 #include "views/browse/ContentRenderer.h"
 
 #include "framework/WiringError.h"
-#include "messages/Constants.h"
+#include "models/content/MainCategory.h"
 #include "models/filter/FilterManager.h"
 #include "models/shell/DeviceManager.h"
 #include "utils/Text.h"
@@ -14,8 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace kelvaro {
 namespace {
-
-namespace C = Constants;
 
 RowValues hulpdienstenAedValues(const ContentVO &record, const QDateTime &)
 {
@@ -95,16 +93,15 @@ struct Choice
 };
 
 const Choice choices[] = {
-    {C::HOOFDCATEGORIE_CONTENT_OVERNACHTEN, &special, "ContentLastMinuteRenderer"_L1},
-    {C::HOOFDCATEGORIE_CONTENT_ETEN_EN_DRINKEN, &special,
-     "ContentAanbiedingEtenEnDrinkenRenderer"_L1},
-    {C::HOOFDCATEGORIE_CONTENT_BEDRIJVEN, &special, "ContentAanbiedingBedrijvenRenderer"_L1},
-    {C::HOOFDCATEGORIE_CONTENT_WINKELEN, &special, "ContentAanbiedingWinkelenRenderer"_L1},
-    {C::HOOFDCATEGORIE_CONTENT_HULPDIENSTEN, &special, "ContentHulpdienstenAEDRenderer"_L1},
-    {C::HOOFDCATEGORIE_CONTENT_OVER_VORLA, &taxi, "TaxiRenderer"_L1},
-    {C::HOOFDCATEGORIE_CONTENT_OVER_VORLA, &special, "BushalteRenderer"_L1},
-    {C::HOOFDCATEGORIE_CONTENT_AGENDA, &vandaag, "ContentAgendaVandaagRenderer"_L1},
-    {C::HOOFDCATEGORIE_CONTENT_AGENDA, &always, "ContentAgendaRenderer"_L1},
+    {categories::overnachten.code, &special, "ContentLastMinuteRenderer"_L1},
+    {categories::etenEnDrinken.code, &special, "ContentAanbiedingEtenEnDrinkenRenderer"_L1},
+    {categories::bedrijven.code, &special, "ContentAanbiedingBedrijvenRenderer"_L1},
+    {categories::winkelen.code, &special, "ContentAanbiedingWinkelenRenderer"_L1},
+    {categories::hulpdiensten.code, &special, "ContentHulpdienstenAEDRenderer"_L1},
+    {categories::overVorla.code, &taxi, "TaxiRenderer"_L1},
+    {categories::overVorla.code, &special, "BushalteRenderer"_L1},
+    {categories::agenda.code, &vandaag, "ContentAgendaVandaagRenderer"_L1},
+    {categories::agenda.code, &always, "ContentAgendaRenderer"_L1},
 };
 
 QLatin1String devicePrefix(const QString &deviceType)

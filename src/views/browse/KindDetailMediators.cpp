@@ -3,6 +3,7 @@
 #include "models/ApplicationModel.h"
 #include "models/agenda/ContentAgendaCollection.h"
 #include "models/content/KindCollections.h"
+#include "models/content/MainCategory.h"
 #include "models/reference/CategorieCollections.h"
 #include "models/shell/GeolocationManager.h"
 #include "views/agenda/PopupAgendaTijdenMediator.h"
@@ -17,14 +18,14 @@ namespace kelvaro {
 
 namespace detail_kinds {
 // clang-format off
-const ContentDetailMediator::Kind overnachten{[](ApplicationModel &m) -> ContentCollection & { return m.contentOvernachtenCollection; }, true, true, true};
-const ContentDetailMediator::Kind etenEnDrinken{[](ApplicationModel &m) -> ContentCollection & { return m.contentEtenEnDrinkenCollection; }, true};
-const ContentDetailMediator::Kind bedrijven{[](ApplicationModel &m) -> ContentCollection & { return m.contentBedrijvenCollection; }, true};
-const ContentDetailMediator::Kind winkelen{[](ApplicationModel &m) -> ContentCollection & { return m.contentWinkelenCollection; }, true};
-const ContentDetailMediator::Kind activiteiten{[](ApplicationModel &m) -> ContentCollection & { return m.contentActiviteitenCollection; }, false, false};
-const ContentDetailMediator::Kind hulpdiensten{[](ApplicationModel &m) -> ContentCollection & { return m.contentHulpdienstenCollection; }};
-const ContentDetailMediator::Kind overVorla{[](ApplicationModel &m) -> ContentCollection & { return m.contentOverVorlaCollection; }, false, true, false, true};
-const ContentDetailMediator::Kind agenda{[](ApplicationModel &m) -> ContentCollection & { return m.contentAgendaCollection; }, false, true, false, false, true};
+const ContentDetailMediator::Kind overnachten{categories::overnachten.collection, true, true, true};
+const ContentDetailMediator::Kind etenEnDrinken{categories::etenEnDrinken.collection, true};
+const ContentDetailMediator::Kind bedrijven{categories::bedrijven.collection, true};
+const ContentDetailMediator::Kind winkelen{categories::winkelen.collection, true};
+const ContentDetailMediator::Kind activiteiten{categories::activiteiten.collection, false, false};
+const ContentDetailMediator::Kind hulpdiensten{categories::hulpdiensten.collection};
+const ContentDetailMediator::Kind overVorla{categories::overVorla.collection, false, true, false, true};
+const ContentDetailMediator::Kind agenda{categories::agenda.collection, false, true, false, false, true};
 // clang-format on
 } // namespace detail_kinds
 

@@ -3,6 +3,7 @@
 #include "models/ApplicationModel.h"
 #include "models/agenda/ContentAgendaCollection.h"
 #include "models/content/KindCollections.h"
+#include "models/content/MainCategory.h"
 #include "models/filter/FilterManager.h"
 #include "models/filter/KindFilters.h"
 #include "models/search/ContentSearchCollection.h"
@@ -14,7 +15,6 @@
 namespace kelvaro::lists {
 namespace {
 
-namespace C = Constants;
 using enum Data;
 using enum Section;
 using enum ListKind::EmptyPopup;
@@ -94,99 +94,68 @@ void sortOnDateTime(ContentCollection &collection, const FilterManager &filters)
         .sortOnDateTimeCollection(isVandaag(filters.contentAgendaFilter));
 }
 
+/// The list's own parts, with the code, screens, load and collection of its category.
+ListKind listOf(const MainCategory &category, ListKind own)
+{
+    own.code = category.code;
+    own.list = category.list;
+    own.detail = category.detail;
+    own.dataName = category.dataName;
+    own.collection = category.collection;
+    return own;
+}
+
 } // namespace
 
-const ListKind overnachten{
-    C::HOOFDCATEGORIE_CONTENT_OVERNACHTEN,
-    VIEW_OVERNACHTEN,
-    VIEW_DETAIL_CONTENT_OVERNACHTEN,
-    DATA_CONTENT_OVERNACHTEN,
-    [](ApplicationModel &m) -> ContentCollection & { return m.contentOvernachtenCollection; },
-    &isRecordOf<ContentOvernachtenVO>,
-    &lastMinutes,
-    nullptr,
-    NoLastMinutes,
-    nullptr,
-    &filterPopupOf<ContentOvernachtenFilterMediator>,
-};
-const ListKind etenEnDrinken{
-    C::HOOFDCATEGORIE_CONTENT_ETEN_EN_DRINKEN,
-    VIEW_ETEN_EN_DRINKEN,
-    VIEW_DETAIL_CONTENT_ETEN_EN_DRINKEN,
-    DATA_CONTENT_ETEN_EN_DRINKEN,
-    [](ApplicationModel &m) -> ContentCollection & { return m.contentEtenEnDrinkenCollection; },
-    &isRecordOf<ContentEtenEnDrinkenVO>,
-    &aanbiedingen<ContentEtenEnDrinkenFilter>,
-    nullptr,
-    GeenVoordeel,
-    nullptr,
-    &filterPopupOf<ContentEtenEnDrinkenFilterMediator>,
-};
-const ListKind bedrijven{
-    C::HOOFDCATEGORIE_CONTENT_BEDRIJVEN,
-    VIEW_BEDRIJVEN,
-    VIEW_DETAIL_CONTENT_BEDRIJVEN,
-    DATA_CONTENT_BEDRIJVEN,
-    [](ApplicationModel &m) -> ContentCollection & { return m.contentBedrijvenCollection; },
-    &isRecordOf<ContentBedrijvenVO>,
-    &aanbiedingen<ContentBedrijvenFilter>,
-    nullptr,
-    GeenVoordeel,
-    nullptr,
-    &filterPopupOf<ContentBedrijvenFilterMediator>,
-};
-const ListKind winkelen{
-    C::HOOFDCATEGORIE_CONTENT_WINKELEN,
-    VIEW_WINKELEN,
-    VIEW_DETAIL_CONTENT_WINKELEN,
-    DATA_CONTENT_WINKELEN,
-    [](ApplicationModel &m) -> ContentCollection & { return m.contentWinkelenCollection; },
-    &isRecordOf<ContentWinkelenVO>,
-    &aanbiedingen<ContentWinkelenFilter>,
-    nullptr,
-    GeenVoordeel,
-    nullptr,
-    &filterPopupOf<ContentWinkelenFilterMediator>,
-};
-const ListKind activiteiten{
-    C::HOOFDCATEGORIE_CONTENT_ACTIVITEITEN,
-    VIEW_ACTIVITEITEN,
-    VIEW_DETAIL_CONTENT_ACTIVITEITEN,
-    DATA_CONTENT_ACTIVITEITEN,
-    [](ApplicationModel &m) -> ContentCollection & { return m.contentActiviteitenCollection; },
-    &isRecordOf<ContentActiviteitenVO>,
-    &plain,
-    nullptr,
-    None,
-    nullptr,
-    &filterPopupOf<ContentActiviteitenFilterMediator>,
-};
-const ListKind hulpdiensten{
-    C::HOOFDCATEGORIE_CONTENT_HULPDIENSTEN,
-    VIEW_HULPDIENSTEN,
-    VIEW_DETAIL_CONTENT_HULPDIENSTEN,
-    DATA_CONTENT_HULPDIENSTEN,
-    [](ApplicationModel &m) -> ContentCollection & { return m.contentHulpdienstenCollection; },
-    &isRecordOf<ContentHulpdienstenVO>,
-    &aeds,
-    &sortOnDistance<ContentHulpdienstenCollection>,
-    None,
-    nullptr,
-    &filterPopupOf<ContentHulpdienstenFilterMediator>,
-};
-const ListKind overVorla{
-    C::HOOFDCATEGORIE_CONTENT_OVER_VORLA,
-    VIEW_OVER_VORLA,
-    VIEW_DETAIL_CONTENT_OVER_VORLA,
-    DATA_CONTENT_OVER_VORLA,
-    [](ApplicationModel &m) -> ContentCollection & { return m.contentOverVorlaCollection; },
-    &isRecordOf<ContentOverVorlaVO>,
-    &vervoer,
-    &sortOnDistance<ContentOverVorlaCollection>,
-    None,
-    nullptr,
-    &filterPopupOf<ContentOverVorlaFilterMediator>,
-};
+const ListKind overnachten = listOf(
+    categories::overnachten, {
+                                 .isKindRecord = &isRecordOf<ContentOvernachtenVO>,
+                                 .special = &lastMinutes,
+                                 .emptyPopup = NoLastMinutes,
+                                 .filterPopup = &filterPopupOf<ContentOvernachtenFilterMediator>,
+                             });
+const ListKind etenEnDrinken =
+    listOf(categories::etenEnDrinken,
+           {
+               .isKindRecord = &isRecordOf<ContentEtenEnDrinkenVO>,
+               .special = &aanbiedingen<ContentEtenEnDrinkenFilter>,
+               .emptyPopup = GeenVoordeel,
+               .filterPopup = &filterPopupOf<ContentEtenEnDrinkenFilterMediator>,
+           });
+const ListKind bedrijven =
+    listOf(categories::bedrijven, {
+                                      .isKindRecord = &isRecordOf<ContentBedrijvenVO>,
+                                      .special = &aanbiedingen<ContentBedrijvenFilter>,
+                                      .emptyPopup = GeenVoordeel,
+                                      .filterPopup = &filterPopupOf<ContentBedrijvenFilterMediator>,
+                                  });
+const ListKind winkelen =
+    listOf(categories::winkelen, {
+                                     .isKindRecord = &isRecordOf<ContentWinkelenVO>,
+                                     .special = &aanbiedingen<ContentWinkelenFilter>,
+                                     .emptyPopup = GeenVoordeel,
+                                     .filterPopup = &filterPopupOf<ContentWinkelenFilterMediator>,
+                                 });
+const ListKind activiteiten = listOf(
+    categories::activiteiten, {
+                                  .isKindRecord = &isRecordOf<ContentActiviteitenVO>,
+                                  .special = &plain,
+                                  .filterPopup = &filterPopupOf<ContentActiviteitenFilterMediator>,
+                              });
+const ListKind hulpdiensten = listOf(
+    categories::hulpdiensten, {
+                                  .isKindRecord = &isRecordOf<ContentHulpdienstenVO>,
+                                  .special = &aeds,
+                                  .sortOnDistance = &sortOnDistance<ContentHulpdienstenCollection>,
+                                  .filterPopup = &filterPopupOf<ContentHulpdienstenFilterMediator>,
+                              });
+const ListKind overVorla =
+    listOf(categories::overVorla, {
+                                      .isKindRecord = &isRecordOf<ContentOverVorlaVO>,
+                                      .special = &vervoer,
+                                      .sortOnDistance = &sortOnDistance<ContentOverVorlaCollection>,
+                                      .filterPopup = &filterPopupOf<ContentOverVorlaFilterMediator>,
+                                  });
 
 namespace {
 
@@ -214,7 +183,7 @@ const ListKind zoekResultaten{
     VIEW_ZOEK_RESULTATEN,
     VIEW_ZOEK_RESULTATEN,
     DATA_CONTENT,
-    [](ApplicationModel &m) -> ContentCollection & { return m.contentSearchCollection; },
+    [](const ApplicationModel &m) -> ContentCollection & { return m.contentSearchCollection; },
     &anyRecord,
     &plain,
     nullptr,
@@ -223,20 +192,14 @@ const ListKind zoekResultaten{
     &filterPopupOf<ContentZoekResultatenFilterMediator>,
 };
 
-const ListKind agenda{
-    C::HOOFDCATEGORIE_CONTENT_AGENDA,
-    VIEW_AGENDA,
-    VIEW_DETAIL_CONTENT_AGENDA,
-    DATA_CONTENT_AGENDA,
-    [](ApplicationModel &m) -> ContentCollection & { return m.contentAgendaCollection; },
-    &isRecordOf<ContentAgendaVO>,
-    &vandaag,
-    nullptr,
-    GeenAgendaVermeldingen,
-    nullptr,
-    &filterPopupOf<ContentAgendaFilterMediator>,
-    &sortOnDateTime,
-    true,
-};
+const ListKind agenda =
+    listOf(categories::agenda, {
+                                   .isKindRecord = &isRecordOf<ContentAgendaVO>,
+                                   .special = &vandaag,
+                                   .emptyPopup = GeenAgendaVermeldingen,
+                                   .filterPopup = &filterPopupOf<ContentAgendaFilterMediator>,
+                                   .sortRows = &sortOnDateTime,
+                                   .buttonPeriode = true,
+                               });
 
 } // namespace kelvaro::lists

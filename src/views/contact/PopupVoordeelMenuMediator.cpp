@@ -2,38 +2,36 @@
 
 #include "messages/shell/Navigation.h"
 #include "models/ApplicationModel.h"
+#include "models/content/MainCategory.h"
 #include "models/filter/FilterManager.h"
 #include "models/filter/KindFilters.h"
 #include "models/reference/CategorieCollections.h"
 #include "views/home/HoofdcategorieTileManager.h"
 
-using namespace Qt::StringLiterals;
+#include <QList>
 
 namespace kelvaro {
 namespace {
 
-struct Tile
+/// The categories that carry offers; each tile has its main-menu tile's name.
+QList<const MainCategory *> dealCategories()
 {
-    QLatin1String name;
-    QLatin1String code;
-    Section section;
-};
-
-const Tile tiles[] = {
-    {"btnEtenEnDrinken"_L1, Constants::HOOFDCATEGORIE_CONTENT_ETEN_EN_DRINKEN,
-     Section::VIEW_ETEN_EN_DRINKEN},
-    {"btnWinkelen"_L1, Constants::HOOFDCATEGORIE_CONTENT_WINKELEN, Section::VIEW_WINKELEN},
-    {"btnBedrijven"_L1, Constants::HOOFDCATEGORIE_CONTENT_BEDRIJVEN, Section::VIEW_BEDRIJVEN},
-};
+    QList<const MainCategory *> deals;
+    for (const MainCategory *category : categories::all) {
+        if (category->deal == MainCategory::Deal::Aanbieding)
+            deals.append(category);
+    }
+    return deals;
+}
 
 } // namespace
 
 void PopupVoordeelMenuMediator::onRegister()
 {
     m_tilePictures.clear();
-    for (const Tile &tile : tiles) {
-        const auto record = m_model.hoofdcategorieCollection.getItemByCode(tile.code);
-        m_tilePictures.insert(tile.name,
+    for (const MainCategory *category : dealCategories()) {
+        const auto record = m_model.hoofdcategorieCollection.getItemByCode(category->code);
+        m_tilePictures.insert(category->tile,
                               HoofdcategorieTileManager::pictureForHoofdcategorie(record.get()));
     }
     Q_EMIT changed();
@@ -41,19 +39,19 @@ void PopupVoordeelMenuMediator::onRegister()
 
 void PopupVoordeelMenuMediator::activate(const QString &name)
 {
-    for (const Tile &tile : tiles) {
-        if (name != tile.name)
+    for (const MainCategory *category : dealCategories()) {
+        if (name != category->tile)
             continue;
         dispatch(ChangeBackButtonEvent{.exit = false});
-        m_model.huidigeHoofdcategorie = tile.code;
+        m_model.huidigeHoofdcategorie = category->code;
         FilterManager &filters = m_model.filterManager;
-        if (auto *deals = dynamic_cast<ContentAanbiedingFilter *>(filters.getFilter(tile.code))) {
+        if (auto *deals = dynamic_cast<ContentAanbiedingFilter *>(&category->filter(filters))) {
             deals->reset();
             deals->setAanbieding(JA);
         }
-        filters.filterCollection(tile.code);
+        filters.filterCollection(category->code);
         close();
-        request<GoToSectionSignal>(tile.section, true);
+        request<GoToSectionSignal>(category->list, true);
     }
 }
 

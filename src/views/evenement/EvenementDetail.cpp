@@ -1,41 +1,48 @@
 #include "views/evenement/EvenementDetail.h"
 
-#include "messages/Constants.h"
 #include "models/ApplicationModel.h"
-#include "models/content/KindCollections.h"
+#include "models/content/ContentCollection.h"
+#include "models/content/MainCategory.h"
+#include "vo/content/ContentEtenEnDrinkenVO.h"
+#include "vo/content/ContentKindVO.h"
 
 namespace kelvaro {
 
 namespace {
 
 template<typename Kind>
-std::optional<Section> open(KindCollection<Kind> &collection, Section section,
-                            const std::shared_ptr<ContentVO> &content)
+bool isOf(const ContentVO &content)
 {
-    if (!std::dynamic_pointer_cast<Kind>(content))
-        return std::nullopt;
-    collection.setHuidige(content);
-    return section;
+    return dynamic_cast<const Kind *>(&content) != nullptr;
 }
+
+struct Deliverable
+{
+    const MainCategory *category;
+    bool (*isKind)(const ContentVO &content);
+};
+
+/// The categories whose listings a slide delivers.
+const Deliverable deliverables[] = {
+    {&categories::activiteiten, &isOf<ContentActiviteitenVO>},
+    {&categories::etenEnDrinken, &isOf<ContentEtenEnDrinkenVO>},
+    {&categories::bedrijven, &isOf<ContentBedrijvenVO>},
+    {&categories::winkelen, &isOf<ContentWinkelenVO>},
+};
 
 } // namespace
 
 std::optional<Section> openDetail(ApplicationModel &model, const QString &hoofdcategorieCode,
                                   const std::shared_ptr<ContentVO> &content)
 {
-    namespace C = Constants;
-    if (hoofdcategorieCode == C::HOOFDCATEGORIE_CONTENT_ACTIVITEITEN)
-        return open(model.contentActiviteitenCollection, Section::VIEW_DETAIL_CONTENT_ACTIVITEITEN,
-                    content);
-    if (hoofdcategorieCode == C::HOOFDCATEGORIE_CONTENT_ETEN_EN_DRINKEN)
-        return open(model.contentEtenEnDrinkenCollection,
-                    Section::VIEW_DETAIL_CONTENT_ETEN_EN_DRINKEN, content);
-    if (hoofdcategorieCode == C::HOOFDCATEGORIE_CONTENT_BEDRIJVEN)
-        return open(model.contentBedrijvenCollection, Section::VIEW_DETAIL_CONTENT_BEDRIJVEN,
-                    content);
-    if (hoofdcategorieCode == C::HOOFDCATEGORIE_CONTENT_WINKELEN)
-        return open(model.contentWinkelenCollection, Section::VIEW_DETAIL_CONTENT_WINKELEN,
-                    content);
+    for (const auto &[category, isKind] : deliverables) {
+        if (hoofdcategorieCode != category->code)
+            continue;
+        if (!content || !isKind(*content))
+            return std::nullopt;
+        category->collection(model).setHuidige(content);
+        return category->detail;
+    }
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include "messages/filter/FilterEvents.h"
 #include "models/ApplicationModel.h"
+#include "models/content/MainCategory.h"
 #include "models/filter/FilterManager.h"
 #include "models/reference/PlaatsCollections.h"
 #include "vo/reference/CategorieVO.h"
@@ -216,13 +217,13 @@ void ContentFilterMediator::btnCancelClick()
 
 namespace filterPopups {
 namespace C = Constants;
-const FilterPopupKind overnachten{C::HOOFDCATEGORIE_CONTENT_OVERNACHTEN, true, true, true};
-const FilterPopupKind etenEnDrinken{C::HOOFDCATEGORIE_CONTENT_ETEN_EN_DRINKEN};
-const FilterPopupKind bedrijven{C::HOOFDCATEGORIE_CONTENT_BEDRIJVEN};
-const FilterPopupKind winkelen{C::HOOFDCATEGORIE_CONTENT_WINKELEN};
-const FilterPopupKind activiteiten{C::HOOFDCATEGORIE_CONTENT_ACTIVITEITEN, false};
-const FilterPopupKind hulpdiensten{C::HOOFDCATEGORIE_CONTENT_HULPDIENSTEN, true, false};
-const FilterPopupKind overVorla{C::HOOFDCATEGORIE_CONTENT_OVER_VORLA};
+const FilterPopupKind overnachten{categories::overnachten.code, true, true, true};
+const FilterPopupKind etenEnDrinken{categories::etenEnDrinken.code};
+const FilterPopupKind bedrijven{categories::bedrijven.code};
+const FilterPopupKind winkelen{categories::winkelen.code};
+const FilterPopupKind activiteiten{categories::activiteiten.code, false};
+const FilterPopupKind hulpdiensten{categories::hulpdiensten.code, true, false};
+const FilterPopupKind overVorla{categories::overVorla.code};
 const FilterPopupKind zoekResultaten{C::HOOFDCATEGORIE_ZOEKRESULTATEN};
 } // namespace filterPopups
 

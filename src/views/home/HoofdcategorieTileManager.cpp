@@ -1,6 +1,7 @@
 #include "views/home/HoofdcategorieTileManager.h"
 
 #include "messages/Constants.h"
+#include "models/content/MainCategory.h"
 #include "vo/reference/CategorieVO.h"
 
 #include <QHash>
@@ -21,17 +22,9 @@ QString find(const QHash<QString, QString> &pictures, const QString &code)
 
 QString HoofdcategorieTileManager::pictureForHoofdcategorie(const HoofdcategorieVO *hoofdcategorie)
 {
-    static const QHash<QString, QString> pictures{
-        {HOOFDCATEGORIE_CONTENT_AGENDA, u"IMG_AGENDA"_s},
-        {HOOFDCATEGORIE_CONTENT_OVERNACHTEN, u"IMG_OVERNACHTEN"_s},
-        {HOOFDCATEGORIE_CONTENT_ETEN_EN_DRINKEN, u"IMG_ETEN_EN_DRINKEN"_s},
-        {HOOFDCATEGORIE_CONTENT_WINKELEN, u"IMG_WINKELEN"_s},
-        {HOOFDCATEGORIE_CONTENT_ACTIVITEITEN, u"IMG_WAT_TE_DOEN"_s},
-        {HOOFDCATEGORIE_CONTENT_HULPDIENSTEN, u"IMG_HULPDIENSTEN"_s},
-        {HOOFDCATEGORIE_CONTENT_BEDRIJVEN, u"IMG_BEDRIJVEN_OVERIG"_s},
-        {HOOFDCATEGORIE_CONTENT_OVER_VORLA, u"IMG_OVER_VORLA"_s},
-    };
-    return hoofdcategorie ? find(pictures, hoofdcategorie->code) : QString();
+    const MainCategory *category =
+        hoofdcategorie ? categories::byCode(hoofdcategorie->code) : nullptr;
+    return category ? QString(category->tilePicture) : QString();
 }
 
 QString HoofdcategorieTileManager::pictureForCode(const QString &code)

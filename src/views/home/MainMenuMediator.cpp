@@ -10,12 +10,12 @@
 #include "messages/sync/DataEvents.h"
 #include "models/ApplicationModel.h"
 #include "models/content/ContentCollection.h"
+#include "models/content/MainCategory.h"
 #include "models/evenement/EvenementManager.h"
 #include "models/filter/FilterManager.h"
 #include "models/home/AutomaticRefresh.h"
 #include "models/reference/CategorieCollections.h"
 #include "models/shell/DeviceManager.h"
-#include "models/shell/ViewManager.h"
 #include "models/sync/NetworkChecker.h"
 #include "views/contact/PopupVoordeelMenuMediator.h"
 #include "views/home/HoofdcategorieTileManager.h"
@@ -30,24 +30,15 @@ namespace {
 
 namespace C = Constants;
 
-/// The category tiles, in the order in which they get their pictures.
-struct CategoryTile
+/// The category tiles and then the search's, as the menu lays them out.
+QVariantList tileStems()
 {
-    QLatin1String control;
-    QLatin1String code;
-    Section opens = Section::VIEW_CONTENT_SELECTIE_CATEGORIE;
-};
-
-const CategoryTile categoryTiles[] = {
-    {"btnAgenda"_L1, C::HOOFDCATEGORIE_CONTENT_AGENDA, Section::VIEW_AGENDA},
-    {"btnOvernachten"_L1, C::HOOFDCATEGORIE_CONTENT_OVERNACHTEN},
-    {"btnEtenEnDrinken"_L1, C::HOOFDCATEGORIE_CONTENT_ETEN_EN_DRINKEN},
-    {"btnOverVorla"_L1, C::HOOFDCATEGORIE_CONTENT_OVER_VORLA},
-    {"btnWatTeDoen"_L1, C::HOOFDCATEGORIE_CONTENT_ACTIVITEITEN},
-    {"btnWinkelen"_L1, C::HOOFDCATEGORIE_CONTENT_WINKELEN},
-    {"btnBedrijven"_L1, C::HOOFDCATEGORIE_CONTENT_BEDRIJVEN},
-    {"btnHulpdiensten"_L1, C::HOOFDCATEGORIE_CONTENT_HULPDIENSTEN},
-};
+    QVariantList stems;
+    for (const MainCategory *category : categories::tiles)
+        stems.append(QVariantMap{{u"stem"_s, QString(category->tile)}});
+    stems.append(QVariantMap{{u"stem"_s, u"btnZoeken"_s}});
+    return stems;
+}
 
 } // namespace
 
@@ -55,30 +46,18 @@ const CategoryTile categoryTiles[] = {
 struct MainMenuMediator::FixedListing
 {
     QLatin1String control;
-    QLatin1String code;
+    const MainCategory &category;
     quint32 contentId;
-    Data kind;
-    Section detail;
     QLatin1String usage;
 };
 
 const MainMenuMediator::FixedListing *MainMenuMediator::fixedListingOf(const QString &control)
 {
     static const FixedListing listings[] = {
-        {"btnZuvaWebcam"_L1, C::HOOFDCATEGORIE_CONTENT_OVER_VORLA, 2679,
-         Data::DATA_CONTENT_OVER_VORLA, Section::VIEW_DETAIL_CONTENT_OVER_VORLA,
-         "Snelknop-ZUVA"_L1},
-        {"btnNieuws"_L1, C::HOOFDCATEGORIE_CONTENT_AGENDA, 3206, Data::DATA_CONTENT_AGENDA,
-         Section::VIEW_DETAIL_CONTENT_AGENDA, "Snelknop-NIEUWS"_L1},
-        {"btnTelefoonboek"_L1, C::HOOFDCATEGORIE_CONTENT_OVER_VORLA, 3530,
-         Data::DATA_CONTENT_OVER_VORLA, Section::VIEW_DETAIL_CONTENT_OVER_VORLA,
-         "Snelknop-TELEFOONBOEK"_L1},
-        {"weerstation"_L1,
-         C::HOOFDCATEGORIE_CONTENT_OVER_VORLA,
-         3473,
-         Data::DATA_CONTENT_OVER_VORLA,
-         Section::VIEW_DETAIL_CONTENT_OVER_VORLA,
-         {}},
+        {"btnZuvaWebcam"_L1, categories::overVorla, 2679, "Snelknop-ZUVA"_L1},
+        {"btnNieuws"_L1, categories::agenda, 3206, "Snelknop-NIEUWS"_L1},
+        {"btnTelefoonboek"_L1, categories::overVorla, 3530, "Snelknop-TELEFOONBOEK"_L1},
+        {"weerstation"_L1, categories::overVorla, 3473, {}},
     };
     const auto found = std::ranges::find(listings, control, &FixedListing::control);
     return found == std::end(listings) ? nullptr : found;
@@ -87,6 +66,7 @@ const MainMenuMediator::FixedListing *MainMenuMediator::fixedListingOf(const QSt
 MainMenuMediator::MainMenuMediator(framework::Injector &injector)
     : ScreenMediator(injector)
     , m_updateInfo(addComponent<DatabaseUpdateInfoMediator>())
+    , m_categoryTiles(tileStems())
 {
 }
 
@@ -118,11 +98,11 @@ void MainMenuMediator::setOrientation()
 void MainMenuMediator::initTiles()
 {
     QVariantMap pictures;
-    for (const CategoryTile &tile : categoryTiles) {
+    for (const MainCategory *category : categories::tiles) {
         const QString picture = HoofdcategorieTileManager::pictureForHoofdcategorie(
-            m_model.hoofdcategorieCollection.getItemByCode(tile.code).get());
-        pictures.insert(tile.control,
-                        picture.isEmpty() ? m_tilePictures.value(tile.control) : QVariant(picture));
+            m_model.hoofdcategorieCollection.getItemByCode(category->code).get());
+        pictures.insert(category->tile, picture.isEmpty() ? m_tilePictures.value(category->tile)
+                                                          : QVariant(picture));
     }
     pictures.insert(u"btnZoeken"_s,
                     HoofdcategorieTileManager::pictureForCode(C::HOOFDCATEGORIE_ZOEKEN));
@@ -170,10 +150,10 @@ void MainMenuMediator::showAbout()
 
 void MainMenuMediator::activate(const QString &control)
 {
-    for (const CategoryTile &tile : categoryTiles) {
-        if (control == tile.control) {
-            chooseCategory(tile.code);
-            request<GoToSectionSignal>(tile.opens, true);
+    for (const MainCategory *category : categories::tiles) {
+        if (control == category->tile) {
+            chooseCategory(*category);
+            request<GoToSectionSignal>(category->tileOpens, true);
             return;
         }
     }
@@ -188,11 +168,10 @@ void MainMenuMediator::activate(const QString &control)
     } else if (const FixedListing *listing = fixedListingOf(control)) {
         showFixedListing(*listing);
     } else if (control == "btnAED"_L1) {
-        showShortcut(C::HOOFDCATEGORIE_CONTENT_HULPDIENSTEN, SubcategorieVO::CODE_AED, {},
-                     u"Snelknop-AED"_s);
+        showShortcut(categories::hulpdiensten, SubcategorieVO::CODE_AED, {}, u"Snelknop-AED"_s);
     } else if (control == "btnTaxi"_L1) {
-        showShortcut(C::HOOFDCATEGORIE_CONTENT_OVER_VORLA, SubcategorieVO::CODE_VERVOER,
-                     IndelingVO::CODE_TAXI, u"Snelknop-TAXI"_s);
+        showShortcut(categories::overVorla, SubcategorieVO::CODE_VERVOER, IndelingVO::CODE_TAXI,
+                     u"Snelknop-TAXI"_s);
     } else if (control == "btnWeerstation"_L1) {
         // The weather screen changes the action bar itself.
         request<GoToSectionSignal>(Section::VIEW_WEERSVOORSPELLING, true);
@@ -204,23 +183,25 @@ void MainMenuMediator::activate(const QString &control)
     }
 }
 
-void MainMenuMediator::chooseCategory(const QString &code)
+void MainMenuMediator::chooseCategory(const MainCategory &category)
 {
     dispatch(ChangeBackButtonEvent{.exit = false});
+    const QString code = category.code;
     m_model.huidigeHoofdcategorie = code;
     // A tile always shows the whole category, whatever a deal's path left behind.
-    ContentFilter *filter = m_model.filterManager.getFilter(code);
-    if (code == C::HOOFDCATEGORIE_CONTENT_OVERNACHTEN)
-        m_model.filterManager.contentOvernachtenFilter.setLastMinute(NEE);
+    ContentFilter *filter = &category.filter(m_model.filterManager);
+    if (auto *lastMinutes = dynamic_cast<ContentOvernachtenFilter *>(filter))
+        lastMinutes->setLastMinute(NEE);
     else if (auto *deals = dynamic_cast<ContentAanbiedingFilter *>(filter))
         deals->setAanbieding(NEE);
     m_model.filterManager.filterCollection(code);
     m_selectedHoofdcategorieCode = code;
 }
 
-void MainMenuMediator::showShortcut(const QString &code, QLatin1String subcategorie,
+void MainMenuMediator::showShortcut(const MainCategory &category, QLatin1String subcategorie,
                                     QLatin1String indeling, const QString &usageLabel)
 {
+    const QString code = category.code;
     dispatch(ChangeBackButtonEvent{.exit = false});
     if (!usageLabel.isEmpty())
         recordUsage(usageLabel);
@@ -242,8 +223,7 @@ void MainMenuMediator::showShortcut(const QString &code, QLatin1String subcatego
     filters.setFilterLokatie(code, filter->tempLokatie);
     filter->filter();
     dispatch(UpdateContentFilterInfoEvent{filter});
-    if (const auto list = ViewManager::getPreviousSectionBasedOnSelectionView(code))
-        request<GoToSectionSignal>(*list, true);
+    request<GoToSectionSignal>(category.list, true);
 }
 
 void MainMenuMediator::showFixedListing(const FixedListing &listing)
@@ -254,33 +234,33 @@ void MainMenuMediator::showFixedListing(const FixedListing &listing)
     }
     if (!listing.usage.isEmpty())
         recordUsage(listing.usage);
-    m_model.huidigeHoofdcategorie = listing.code;
+    const QString code = listing.category.code;
+    m_model.huidigeHoofdcategorie = code;
     // Before the reload, whose answer may come at once. Listening twice still gives one call.
     m_fixedListing = &listing;
     listen(&MainMenuMediator::onFixedListingLoaded);
     // The agenda keeps the period chosen earlier in the run, and without one reads everything.
-    if (listing.code == C::HOOFDCATEGORIE_CONTENT_AGENDA)
+    if (&listing.category == &categories::agenda)
         m_model.filterManager.contentAgendaFilter.filterNone();
     else
-        m_model.filterManager.filterCollection(listing.code);
+        m_model.filterManager.filterCollection(code);
 }
 
 void MainMenuMediator::onFixedListingLoaded(const DataLoadedEvent &event)
 {
     // Only the read of the listing's own kind tells that it is in memory.
-    if (!m_fixedListing || event.dataName != m_fixedListing->kind)
+    if (!m_fixedListing || event.dataName != m_fixedListing->category.dataName)
         return;
     stopListening(&MainMenuMediator::onFixedListingLoaded);
     const FixedListing &listing = *std::exchange(m_fixedListing, nullptr);
-    ContentCollection *collection = m_model.getCollectionByHoofdCategorie(listing.code);
-    const auto found = collection ? collection->getItemByID(listing.contentId) : nullptr;
-    if (collection)
-        collection->setHuidige(found);
+    ContentCollection &collection = listing.category.collection(m_model);
+    const auto found = collection.getItemByID(listing.contentId);
+    collection.setHuidige(found);
     m_model.huidigeGeselecteerdeContent = found;
     if (!found)
         return;
     dispatch(ChangeBackButtonEvent{.exit = false});
-    request<GoToSectionSignal>(listing.detail, true);
+    request<GoToSectionSignal>(listing.category.detail, true);
 }
 
 void MainMenuMediator::recordUsage(const QString &label)
@@ -293,7 +273,7 @@ void MainMenuMediator::onDataLoaded(const DataLoadedEvent &event)
     if (event.dataName == Data::DATA_TWEETS)
         request<GoToSectionSignal>(Section::VIEW_TWEETS, true);
     else if (event.dataName == Data::DATA_CONNEXXION_VERTREKTIJDEN)
-        showShortcut(C::HOOFDCATEGORIE_CONTENT_OVER_VORLA, SubcategorieVO::CODE_VERVOER,
+        showShortcut(categories::overVorla, SubcategorieVO::CODE_VERVOER,
                      IndelingVO::CODE_BUSDIENST, {});
 }
 
@@ -309,13 +289,14 @@ void MainMenuMediator::onFilterReady(const FilterReadyEvent &event)
 void MainMenuMediator::showLastMinutes()
 {
     dispatch(ChangeBackButtonEvent{.exit = false});
-    m_model.huidigeHoofdcategorie = C::HOOFDCATEGORIE_CONTENT_OVERNACHTEN;
+    const MainCategory &category = categories::overnachten;
+    m_model.huidigeHoofdcategorie = category.code;
     ContentOvernachtenFilter &filter = m_model.filterManager.contentOvernachtenFilter;
     filter.reset();
     filter.setLastMinute(JA);
-    m_model.filterManager.filterCollection(C::HOOFDCATEGORIE_CONTENT_OVERNACHTEN);
-    m_selectedHoofdcategorieCode = C::HOOFDCATEGORIE_CONTENT_OVERNACHTEN;
-    request<GoToSectionSignal>(Section::VIEW_OVERNACHTEN, true);
+    m_model.filterManager.filterCollection(category.code);
+    m_selectedHoofdcategorieCode = category.code;
+    request<GoToSectionSignal>(category.list, true);
 }
 
 void MainMenuMediator::showBushalteDepartures()

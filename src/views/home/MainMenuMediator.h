@@ -8,6 +8,7 @@
 namespace kelvaro {
 
 struct DataLoadedEvent;
+struct MainCategory;
 struct FilterReadyEvent;
 
 /// The home screen: the category tiles, the search and special-event tiles and the quick buttons.
@@ -18,6 +19,8 @@ class MainMenuMediator : public kelvaro::ScreenMediator
     QML_ELEMENT
     QML_UNCREATABLE("Comes with its view")
     Q_PROPERTY(kelvaro::DatabaseUpdateInfoMediator *updateInfo MEMBER m_updateInfo CONSTANT)
+    /// The category tiles and the search's, each with the `stem` of its name, in their places.
+    Q_PROPERTY(QVariantList categoryTiles MEMBER m_categoryTiles CONSTANT)
     /// By a tile's name without its arrangement's suffix: the picture that it shows.
     Q_PROPERTY(QVariantMap tilePictures MEMBER m_tilePictures NOTIFY tilesChanged)
     /// The three special-event tiles, each with `shown` and the `bytes` of its picture.
@@ -63,9 +66,9 @@ private:
     void checkEvenementButton();
     void showEvenement(int place);
 
-    void chooseCategory(const QString &code);
-    void showShortcut(const QString &code, QLatin1String subcategorie, QLatin1String indeling,
-                      const QString &usageLabel);
+    void chooseCategory(const MainCategory &category);
+    void showShortcut(const MainCategory &category, QLatin1String subcategorie,
+                      QLatin1String indeling, const QString &usageLabel);
     void recordUsage(const QString &label);
     /// Reloads a listing's kind, and opens the listing once that kind has been read.
     void showFixedListing(const FixedListing &listing);
@@ -74,6 +77,7 @@ private:
     void onFilterReady(const FilterReadyEvent &event);
 
     DatabaseUpdateInfoMediator *m_updateInfo;
+    QVariantList m_categoryTiles;
     QVariantMap m_tilePictures;
     QVariantList m_evenementTiles;
     QString m_selectedHoofdcategorieCode;

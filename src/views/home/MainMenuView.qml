@@ -7,11 +7,7 @@ ScreenView {
     id: root
 
     required property MainMenuMediator mediator
-    readonly property var categoryTiles: [
-        { stem: "btnAgenda" }, { stem: "btnOvernachten" }, { stem: "btnEtenEnDrinken" },
-        { stem: "btnOverVorla" }, { stem: "btnWatTeDoen" }, { stem: "btnWinkelen" },
-        { stem: "btnBedrijven" }, { stem: "btnHulpdiensten" }, { stem: "btnZoeken" }
-    ]
+    readonly property var categoryTiles: mediator.categoryTiles
     readonly property var evenementTiles: mediator.evenementTiles
 
     objectName: "MainMenuView"
