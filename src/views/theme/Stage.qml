@@ -6,6 +6,8 @@ QtObject {
     // One of the six view states, from "portraitPhone" to "landscapeTablet".
     property string viewState: "portraitPhone"
     property int openPopups: 0
+    // Where the screens begin: under the action bar while it shows.
+    property real screenTop: 0
     // One screen is sliding over another.
     property bool sliding: false
 
