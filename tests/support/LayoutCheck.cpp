@@ -147,16 +147,18 @@ QList<LayoutFault> LayoutCheck::faults()
         if (QQuickItem *chrome = named(popup, "chrome"))
             m_frames.append({int(popup->z()), onStage(chrome)});
     }
+    // Only a scrolling list clips; the window's edge is what the check looks for.
+    const QRectF everywhere(-1e6, -1e6, 2e6, 2e6);
     for (QQuickItem *child : m_stage->childItems()) {
         if (child == popups)
             continue;
-        walk(child, 0, m_stage->boundingRect(), {});
+        walk(child, 0, everywhere, {});
     }
     for (QQuickItem *popup : popups->childItems()) {
         if (!isShown(popup) || popup->z() < m_lowestSeen)
             continue;
         judgePopup(popup);
-        walk(popup, int(popup->z()), m_stage->boundingRect(), popup->objectName());
+        walk(popup, int(popup->z()), everywhere, popup->objectName());
     }
     judgeOverlaps();
     m_picture = nullptr;
