@@ -1,4 +1,5 @@
 #include "framework/MediatorMap.h"
+#include "framework/WiringError.h"
 #include "support/UiTest.h"
 #include "views/shell/ScreenMediator.h"
 #include "views/shell/ViewFactory.h"
@@ -39,42 +40,62 @@ private:
     QtMessageHandler m_previous;
 };
 
-/// The composition root as a whole, against the views that the build holds.
-class WiringTest : public support::UiTest
-{};
+/// Stands for a mediator that asks for what the build lacks, such as a row class.
+class UnbuiltMediator : public ScreenMediator
+{
+public:
+    using ScreenMediator::ScreenMediator;
 
-TEST_F(WiringTest, EveryScreenAndPopupLoadsWithItsMediator)
+protected:
+    void onRegister() override { throw framework::WiringError("No such row class", "Unbuilt"); }
+};
+
+/// The composition root as a whole, against the views that the build holds.
+using WiringTest = support::UiTest;
+using EveryScreenTest = support::EveryViewState<>;
+
+TEST_P(EveryScreenTest, LoadsWithItsMediator)
 {
     launch();
-    EXPECT_THAT(get<ViewFactory>().clashes(), IsEmpty());
-
     const SectionMap sections = get<SectionMap>();
     ASSERT_EQ(sections.size(), 37);
     for (const auto &[section, viewClass] : sections.asKeyValueRange()) {
         goTo(section);
         EXPECT_EQ(screen(), viewClass);
     }
-    for (const QString &popup : get<framework::MediatorMap>().popupClasses())
+}
+
+IN_EVERY_VIEW_STATE(EveryScreenTest);
+
+TEST_F(WiringTest, EveryPopupLoadsAndNoTwoViewsShareAName)
+{
+    launch();
+    const auto &popups = get<framework::MediatorMap>().popupClasses();
+    EXPECT_GE(popups.size(), 30);
+    for (const QString &popup : popups)
         EXPECT_NO_THROW(get<ViewFactory>().check(popup)) << popup.toStdString();
+    EXPECT_THAT(get<ViewFactory>().clashes(), IsEmpty());
 }
 
 TEST_F(WiringTest, AScreenThatCannotBeMadeIsLoggedAndTheCurrentOneStays)
 {
     get<framework::MediatorMap>().mapView<ScreenMediator>("ContentVorlaCulinairView");
+    get<framework::MediatorMap>().mapView<UnbuiltMediator>("MessagePopup");
     launch();
     goTo(Section::VIEW_MAINMENU);
 
     const LogCapture log;
     request<GoToSectionSignal>(Section::VIEW_VORLA_CULINAIR_1, true); // no screen
-    settle();
-    get<ViewNavigator>().pushView("ActionBar", true, {}); // no mediator
-    settle();
-    get<ViewNavigator>().pushView("ContentVorlaCulinairView", true, {}); // no view
-    settle();
+    for (const char *viewClass : {"ActionBar", "ContentVorlaCulinairView", "MessagePopup"}) {
+        get<ViewNavigator>().pushView(viewClass, true, {}); // no mediator, no view, no rows
+        settle();
+    }
 
     EXPECT_EQ(screen(), "MainMenuView");
-    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("without a screen"), HasSubstr("ActionBar"),
-                                       HasSubstr("ContentVorlaCulinairView")));
+    EXPECT_TRUE(get<ViewHost>().currentMediator()->isAttached());
+    EXPECT_THAT(log.lines,
+                ElementsAre(HasSubstr("without a screen"), HasSubstr("ActionBar"),
+                            HasSubstr("ContentVorlaCulinairView"), HasSubstr("Unbuilt")));
 
     goTo(Section::VIEW_WEERSVOORSPELLING);
     EXPECT_EQ(screen(), "WeersvoorspellingView");

@@ -66,10 +66,17 @@ void ViewHost::show(Request request)
     releaseOutgoing();
     if (m_current)
         m_current->mediator().detach();
-    mediator->attach();
-    request.data.insert(u"parent"_s, QVariant::fromValue(m_screenLayer));
-    m_outgoing = std::exchange(
-        m_current, factory.create(request.viewClass, std::move(mediator), request.data));
+    try {
+        mediator->attach();
+        request.data.insert(u"parent"_s, QVariant::fromValue(m_screenLayer));
+        m_outgoing = std::exchange(
+            m_current, factory.create(request.viewClass, std::move(mediator), request.data));
+    } catch (const framework::WiringError &) {
+        // As if it were shown again.
+        if (m_current)
+            m_current->mediator().attach();
+        throw;
+    }
 
     Q_EMIT screensChanged();
     Q_EMIT pushed(request.forward);
