@@ -3,6 +3,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -176,6 +177,7 @@ TEST_F(ProgramsTest, TheServerKeepsAnsweringWhileNobodyReadsItsOutput)
     // As a script starts it: its output is a pipe that is read for the address alone.
     int output[2];
     ASSERT_EQ(::pipe2(output, O_CLOEXEC), 0);
+    const auto closeReadEnd = qScopeGuard([&] { ::close(output[0]); });
     const QString logFile = data.filePath("server.log");
     server.setChildProcessModifier([end = output[1]] { ::dup2(end, STDOUT_FILENO); });
     server.start(PROGRAMS_DIR "/kelvaro-demo-server", {"--port", "0", "--log", logFile});
@@ -203,7 +205,6 @@ TEST_F(ProgramsTest, TheServerKeepsAnsweringWhileNobodyReadsItsOutput)
     QFile log(logFile);
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_EQ(log.readAll().count("/" + QByteArray(1000, 'x') + "\n"), requests);
-    ::close(output[0]);
 }
 
 } // namespace
