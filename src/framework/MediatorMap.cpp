@@ -32,4 +32,13 @@ QString MediatorMap::popupClass(TypeId mediator) const
     return found->second;
 }
 
+QStringList MediatorMap::popupClasses() const
+{
+    QStringList classes;
+    for (const auto &[mediator, viewClass] : m_popups)
+        classes.append(viewClass);
+    classes.removeDuplicates();
+    return classes;
+}
+
 } // namespace framework

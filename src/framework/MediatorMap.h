@@ -30,6 +30,8 @@ public:
 
     std::unique_ptr<Mediator> createMediator(const QString &viewClass) const;
     QString popupClass(TypeId mediator) const;
+    /// The view class of every popup mediator, once each.
+    QStringList popupClasses() const;
 
 private:
     using Factory = std::function<std::unique_ptr<Mediator>()>;

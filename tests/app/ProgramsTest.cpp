@@ -1,6 +1,9 @@
 #include <QDir>
 #include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -10,6 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <random>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
 
 namespace {
 
@@ -163,6 +170,41 @@ TEST_F(ProgramsTest, KilledDuringAFillOrARefreshTheNextStartEndsWithTheWholeCata
         for (const auto &[table, rows] : whole.asKeyValueRange())
             EXPECT_EQ(after.value(table), rows) << table.toStdString();
     }
+}
+
+TEST_F(ProgramsTest, TheServerKeepsAnsweringWhileNobodyReadsItsOutput)
+{
+    // As a script starts it: its output is a pipe that is read for the address alone.
+    int output[2];
+    ASSERT_EQ(::pipe2(output, O_CLOEXEC), 0);
+    const auto closeReadEnd = qScopeGuard([&] { ::close(output[0]); });
+    const QString logFile = data.filePath("server.log");
+    server.setChildProcessModifier([end = output[1]] { ::dup2(end, STDOUT_FILENO); });
+    server.start(PROGRAMS_DIR "/kelvaro-demo-server", {"--port", "0", "--log", logFile});
+    ::close(output[1]);
+    QByteArray greeting;
+    for (char byte = 0; byte != '\n';) {
+        pollfd ready{output[0], POLLIN, 0};
+        ASSERT_EQ(::poll(&ready, 1, 10000), 1) << "The server does not start";
+        ASSERT_EQ(::read(output[0], &byte, 1), 1) << "The server has ended";
+        greeting += byte;
+    }
+    ASSERT_TRUE(greeting.startsWith("Listening on ")) << greeting.toStdString();
+
+    // A line of a kilobyte for each: sixteen times what a pipe holds.
+    constexpr int requests = 1000;
+    const QUrl page(QString::fromUtf8(greeting.mid(13).trimmed()) + QString(1000, u'x'));
+    QNetworkAccessManager client;
+    client.setTransferTimeout(10000);
+    for (int request = 0; request < requests; ++request) {
+        const std::unique_ptr<QNetworkReply> reply(client.get(QNetworkRequest(page)));
+        ASSERT_TRUE(support::waitUntil([&] { return reply->isFinished(); }));
+        ASSERT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 404)
+            << "request " << request;
+    }
+    QFile log(logFile);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(log.readAll().count("/" + QByteArray(1000, 'x') + "\n"), requests);
 }
 
 } // namespace

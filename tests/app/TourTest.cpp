@@ -7,7 +7,9 @@
 #include "models/filter/FilterManager.h"
 #include "models/filter/KindFilters.h"
 #include "models/search/SearchManager.h"
+#include "support/LayoutCheck.h"
 #include "views/home/MainMenuMediator.h"
+#include "views/shell/ApplicationMediator.h"
 
 #include <QQuickWindow>
 
@@ -36,7 +38,28 @@ protected:
         EXPECT_TRUE(shows(stop.expected))
             << stop.expected.toStdString() << " on " << screen().toStdString();
         screenshot(stop.name);
+        for (const support::LayoutFault &fault : support::LayoutCheck(window()).faults()) {
+            const bool meant = std::ranges::any_of(meantFaults, [&](const MeantFault &meant) {
+                return stop.name == std::string_view(meant.stop) && fault.rule == meant.rule
+                       && fault.item.startsWith(QLatin1String(meant.item));
+            });
+            if (!meant)
+                ADD_FAILURE() << fault.toString().toStdString();
+        }
     }
+
+    /// What the layout check would find, and the sizes given for it make so.
+    struct MeantFault
+    {
+        const char *stop;
+        const char *rule;
+        const char *item;
+    };
+    static constexpr MeantFault meantFaults[] = {
+        // The map's given top padding (25, 60 on a tablet, with the spacer's 10) is less than the
+        // given height of the status bar (40, 80), which therefore lies over its top.
+        {"route", "overlap", "RouteInformationView/DatabaseUpdateInfo"},
+    };
 
     void list(const QString &code, Section section)
     {
@@ -262,6 +285,13 @@ TEST_P(TourTest, EveryScreenAndItsPopupsShowWithoutAWarning)
              settle();
          },
          "PopupExceptionComponent"},
+        {"popup-over",
+         [&] {
+             tap("PopupExceptionComponent/btnClose");
+             window().property("mediator").value<ApplicationMediator *>()->showAbout();
+             settle();
+         },
+         "PopupAboutView"},
     };
     for (const Stop &stop : popups)
         visit(stop);
@@ -269,7 +299,7 @@ TEST_P(TourTest, EveryScreenAndItsPopupsShowWithoutAWarning)
     if (QString(GetParam()) == "portraitPhone" || QString(GetParam()) == "portraitPhoneHiRes")
         visit({"popup-draai",
                [&] {
-                   tap("PopupExceptionComponent/btnClose");
+                   tap("PopupAboutView/btnClose");
                    open("OVERNACHTEN", 1001);
                    tap(screen() + "/_btnGekoppeldBestand");
                },

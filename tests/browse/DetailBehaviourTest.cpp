@@ -144,6 +144,9 @@ TEST_F(DetailBehaviourTest, AFileOnAnUprightPhoneWaitsForTheHintAndARotationOpen
     EXPECT_EQ(form(), "file");
     EXPECT_FALSE(state("webShown").toBool());
     EXPECT_THAT(footer(), ElementsAre("btnBack"));
+    // The hint stands on an empty screen, and cuts through no line of the body.
+    EXPECT_TRUE(shows("PopupLandscapeView"));
+    EXPECT_FALSE(shows("scroller"));
     advance(3s);
     EXPECT_TRUE(state("webShown").toBool());
     EXPECT_EQ(state("webUrl").toUrl(), file);

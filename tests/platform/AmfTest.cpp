@@ -85,6 +85,10 @@ TEST(Amf, ReadsEveryType)
         {"10 000154 000161 05 000009", object("T", {"a"}, List(1))},
         {"08 00000000 000130 0101 000131 0100 000009", List{true, false}},
         {"08 00000001 000161 110401 000009", a1},
+        // PHP arrays may have the key "": only before the end marker does an empty name end them.
+        {"03 0000 05 000161 0101 000009", object({}, {"", "a"}, List{{}, true})},
+        {"08 00000002 000130 0101 0000 0100 000009", object({}, {"0", ""}, List{true, false})},
+        {"10 000154 0000 03000009 000009", object("T", {""}, {object({}, {}, {})})},
         {"11 090901 00 01 02 03", List{{}, {}, false, true}},
         {"11 090701 04ffffffff 04bfffffff 048100", List{-1, 268435455, 128}},
         {"11 090901 060361 0601 060362 0602", List{"a", "", "b", "b"}},

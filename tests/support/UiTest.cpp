@@ -1,6 +1,7 @@
 #include "support/UiTest.h"
 
 #include "models/shell/DeviceManager.h"
+#include "support/ShownItems.h"
 #include "views/shell/KelvaroApp.h"
 #include "views/shell/ViewHost.h"
 
@@ -64,28 +65,11 @@ QPoint placeOf(const QQuickItem *item)
     return item->mapToScene({}).toPoint();
 }
 
-/// A reused row that waits in its list's pool still counts itself visible.
-bool isPooledRow(const QQuickItem *item)
-{
-    QQuickItem *list = item->parentItem() ? item->parentItem()->parentItem() : nullptr;
-    if (!list || !list->inherits("QQuickItemView") || !list->property("reuseItems").toBool())
-        return false;
-    for (const char *part : {"headerItem", "footerItem"}) {
-        if (list->property(part).value<QQuickItem *>() == item)
-            return false;
-    }
-    QQuickItem *row = nullptr;
-    QMetaObject::invokeMethod(list, "itemAt", Q_RETURN_ARG(QQuickItem *, row),
-                              Q_ARG(qreal, item->x() + item->width() / 2),
-                              Q_ARG(qreal, item->y() + item->height() / 2));
-    return row != item;
-}
-
 void collect(QQuickItem *root, const std::function<bool(QQuickItem *)> &wanted,
              QList<QQuickItem *> &found)
 {
     for (QQuickItem *item : root->childItems()) {
-        if (!item->isVisible() || item->opacity() == 0 || isPooledRow(item))
+        if (!isShown(item))
             continue;
         if (wanted(item))
             found.append(item);

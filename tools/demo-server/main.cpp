@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 
 #include <csignal>
+#include <fstream>
 #include <iostream>
 
 using namespace Qt::StringLiterals;
@@ -17,6 +18,7 @@ struct Options
 {
     quint16 port = 0;
     int listings = 0;
+    QString logFile;
     QString qrFile;
     QString picturesFile;
 };
@@ -27,6 +29,9 @@ Options parseOptions(const QStringList &arguments)
                                         u"number"_s, u"8480"_s);
     const QCommandLineOption listingsOption(
         u"listings"_s, u"Grows the island to this many listings."_s, u"number"_s, u"0"_s);
+    const QCommandLineOption logOption(
+        u"log"_s, u"Writes the line of each request to this file, not to the standard output."_s,
+        u"file"_s);
     const QCommandLineOption qrOption(
         u"save-qr"_s, u"Saves the picture of a valid discount code, and exits."_s, u"file"_s);
     const QCommandLineOption picturesOption(
@@ -34,7 +39,8 @@ Options parseOptions(const QStringList &arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(u"Stands in for Kelvaro's publisher, on this machine only."_s);
     const QCommandLineOption helpOption({u"h"_s, u"help"_s}, u"Shows this help."_s);
-    parser.addOptions({helpOption, portOption, listingsOption, qrOption, picturesOption});
+    parser.addOptions(
+        {helpOption, portOption, listingsOption, logOption, qrOption, picturesOption});
 
     if (!parser.parse(arguments))
         throw std::runtime_error(parser.errorText().toStdString());
@@ -50,7 +56,8 @@ Options parseOptions(const QStringList &arguments)
     const int listings = parser.value(listingsOption).toInt(&ok);
     if (!ok || listings < 0)
         throw std::runtime_error("--listings takes a number.");
-    return {port, listings, parser.value(qrOption), parser.value(picturesOption)};
+    return {port, listings, parser.value(logOption), parser.value(qrOption),
+            parser.value(picturesOption)};
 }
 
 void saveFiles(const Options &options, const demo::Island &island)
@@ -90,15 +97,24 @@ int main(int argc, char **argv)
             return EXIT_SUCCESS;
         }
 
+        // One line a request, so that one can follow what the app asks. The server writes it
+        // before it answers: a reader that falls behind would hold up every request.
+        std::ofstream logFile;
+        if (!options.logFile.isEmpty()) {
+            logFile.open(options.logFile.toStdString(), std::ios::trunc);
+            if (!logFile)
+                throw std::runtime_error("Cannot write " + options.logFile.toStdString());
+        }
+        std::ostream &log = options.logFile.isEmpty() ? std::cout : logFile;
+
         demo::DemoServer server(options.port);
         demo::publish(island, server);
-        // One line a request, so that one can follow what the app asks.
-        server.setObserver([](const demo::Call &call) {
+        server.setObserver([&log](const demo::Call &call) {
             const QString arguments = QVariant(call.arguments).toStringList().join(", "_L1);
             const QString line = call.method.isEmpty()
                                      ? call.target
                                      : u"%1(%2)"_s.arg(call.target, arguments.left(120));
-            std::cout << line.toStdString() << std::endl;
+            log << line.toStdString() << std::endl;
         });
         std::cout << "Listening on " << server.url().toString().toStdString() << std::endl;
 

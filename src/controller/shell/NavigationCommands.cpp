@@ -13,8 +13,11 @@ void NavigatorCommand::show(Section section, bool forward)
 
 void GoToSectionCommand::execute(Section section, bool forward)
 {
-    if (!m_sectionMap.contains(section))
+    if (!m_sectionMap.contains(section)) {
+        // A mistake of this build: the user stays where they are.
+        qCritical("Navigation to a section without a screen: %d", int(section));
         return;
+    }
     m_viewManager.pushSection(section);
     show(section, forward);
 }

@@ -27,7 +27,7 @@ class GoToSectionCommand : public NavigatorCommand
 public:
     using NavigatorCommand::NavigatorCommand;
 
-    /// A section without a screen changes nothing.
+    /// A section without a screen is logged, and changes nothing.
     void execute(Section section, bool forward);
 };
 

@@ -24,7 +24,8 @@ QDateTime SystemClock::now() const
 
 void SystemClock::schedule(std::chrono::milliseconds delay, std::function<void()> due)
 {
-    QTimer::singleShot(delay, std::move(due));
+    // Qt would let a wait of 2 s or more end up to 5 % early or late.
+    QTimer::singleShot(delay, Qt::PreciseTimer, std::move(due));
 }
 
 } // namespace platform

@@ -53,12 +53,13 @@ QVariant Amf0Reader::readInline(Marker0 marker)
 Object Amf0Reader::readMembers(const QString &alias)
 {
     Object object{alias};
-    for (QString name = m_input.shortText(); !name.isEmpty(); name = m_input.shortText()) {
+    // Only the end marker makes an empty name the end: a PHP array may have the key "".
+    const auto end = quint8(Marker0::ObjectEnd);
+    for (QString name = m_input.shortText(); !name.isEmpty() || !m_input.take(end);
+         name = m_input.shortText()) {
         object.names.append(name);
         object.values.append(read());
     }
-    if (Marker0{m_input.number<quint8>()} != Marker0::ObjectEnd)
-        throw FormatError("member without a name");
     shareNames(object.names, m_lastNames);
     return object;
 }

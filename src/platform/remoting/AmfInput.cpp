@@ -37,6 +37,14 @@ QString Input::text(qint64 length)
     return length == 0 ? u""_s : QString::fromUtf8(bytes(length));
 }
 
+bool Input::take(quint8 byte)
+{
+    if (m_rest.isEmpty() || quint8(m_rest.front()) != byte)
+        return false;
+    bytes(1);
+    return true;
+}
+
 QVariant Input::date()
 {
     const auto milliseconds = number<double>();

@@ -44,6 +44,8 @@ public:
     QString text(qint64 length);
     /// A text behind its length in 16 bits.
     QString shortText() { return text(number<quint16>()); }
+    /// Takes the next byte if it is `byte`.
+    bool take(quint8 byte);
     QVariant date();
 
     /// Checks that at least `length` bytes are left.

@@ -37,7 +37,7 @@ ScreenView {
         DetailScroller {
             objectName: "scroller"
             mediator: root.mediator
-            visible: !root.mediator.webShown && !root.mediator.landscapeWebShown
+            visible: root.mediator.bodyShown
 
             Layout.fillHeight: true
             Layout.fillWidth: true

@@ -8,7 +8,7 @@ FooterBar {
 
     required property ContentListMediator mediator
 
-    implicitHeight: Theme.duByClass(125, 140, 190)
+    givenHeight: Theme.duByClass(125, 140, 190)
 
     CustomButton {
         objectName: "btnFilter"

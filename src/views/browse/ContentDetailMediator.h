@@ -55,6 +55,8 @@ class ContentDetailMediator : public kelvaro::ScreenMediator
     Q_PROPERTY(QUrl webUrl MEMBER m_webUrl NOTIFY formChanged)
     Q_PROPERTY(QString webHtml MEMBER m_webHtml NOTIFY formChanged)
     Q_PROPERTY(QUrl landscapeWebUrl MEMBER m_landscapeWebUrl NOTIFY formChanged)
+    /// The scrolling body; it steps aside for a web view, and for a file that is still to come.
+    Q_PROPERTY(bool bodyShown READ isBodyShown NOTIFY formChanged)
     /// Of the main column, in design units.
     Q_PROPERTY(int topPadding MEMBER m_topPadding NOTIFY formChanged)
     /// How far the landscape web view starts above the view's top, and ends above its bottom, in
@@ -62,6 +64,11 @@ class ContentDetailMediator : public kelvaro::ScreenMediator
     Q_PROPERTY(int landscapeWebLift MEMBER m_landscapeWebLift NOTIFY formChanged)
 
 public:
+    bool isBodyShown() const
+    {
+        return !m_webShown && !m_landscapeWebShown && m_form != QLatin1String("file");
+    }
+
     /// How a kind differs in what is not a hook.
     struct Kind
     {

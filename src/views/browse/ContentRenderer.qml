@@ -95,6 +95,17 @@ Item {
         text: row.adres
     }
 
+    // A line whose style has a fill, such as the last-minute mark, stands on a mark as wide as it.
+    Rectangle {
+        x: omschrijving1Field.x - Theme.gap / 2
+        y: omschrijving1Field.y
+        width: omschrijving1Field.contentWidth + Theme.gap
+        height: omschrijving1Field.height
+        color: omschrijving1Field.textStyle.fill ?? "transparent"
+        radius: Theme.radius / 2
+        visible: omschrijving1Field.visible && omschrijving1Field.textStyle.fill !== undefined
+    }
+
     RowField {
         id: omschrijving1Field
 

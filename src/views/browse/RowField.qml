@@ -6,5 +6,6 @@ import Kelvaro
 StyledText {
     readonly property real lineHeight: visible ? height : 0
 
+    preview: true
     visible: text !== ""
 }

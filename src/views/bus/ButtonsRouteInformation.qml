@@ -8,7 +8,7 @@ FooterBar {
 
     signal close
 
-    implicitHeight: Theme.duByClass(125, 140, 220)
+    givenHeight: Theme.duByClass(125, 140, 220)
 
     CustomButton {
         objectName: "btnClose"

@@ -2,17 +2,24 @@ import QtQuick
 import QtQuick.Layouts
 import Kelvaro
 
-// One line of the contact card: a caption and, beside it, the participant's value.
-RowLayout {
+// One line of the contact card: a caption and, beside it, the participant's value. A value that
+// has no room beside its caption goes under it, whole: an address is read, not guessed.
+GridLayout {
     id: root
 
     // The end of the names of the row's controls, such as "Email".
     required property string field
     required property string caption
     required property var texts
+    // Shared by the rows of a card, so that their values line up.
+    required property real captionWidth
+    readonly property bool besideCaption: captionWidth + columnSpacing + value.implicitWidth
+                                          <= width + 1
 
     objectName: "group" + field
-    spacing: Theme.gap
+    columns: besideCaption ? 2 : 1
+    columnSpacing: Theme.gap
+    rowSpacing: 0
 
     Layout.fillWidth: true
 
@@ -20,14 +27,15 @@ RowLayout {
         objectName: "lbl" + root.field
         bold: true
         text: root.caption
-        widthPhone: 190
-        widthPhoneHiRes: 210
-        widthTablet: 240
+
+        Layout.fillWidth: false
+        Layout.preferredWidth: root.captionWidth
     }
 
     CustomLabel {
+        id: value
+
         objectName: "txt" + root.field
-        elide: Text.ElideRight
         text: root.texts["txt" + root.field] ?? ""
         textFormat: Text.PlainText
         wrapMode: Text.NoWrap

@@ -10,7 +10,7 @@ PopupSkin {
     readonly property var texts: root.mediator.texts
 
     objectName: "PopupAanbiedingView"
-    frameWidth: Theme.duByClass(900, 1000, 1300)
+    frameWidth: Theme.duByClass(900, 1000, 1800)
     modal: false
     popup: mediator
 
@@ -48,13 +48,16 @@ PopupSkin {
                 textFormat: Text.PlainText
             }
 
-            CustomLabel {
-                objectName: "lblOmschrijving"
-                elide: Text.ElideRight
-                text: root.texts.lblOmschrijving ?? ""
-                textFormat: Text.PlainText
-
+            // The description keeps a fixed height, and scrolls when it says more.
+            Scroller {
+                Layout.fillHeight: false
                 Layout.maximumHeight: Theme.duByClass(200, 220, 260)
+
+                CustomLabel {
+                    objectName: "lblOmschrijving"
+                    text: root.texts.lblOmschrijving ?? ""
+                    textFormat: Text.PlainText
+                }
             }
         }
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Kelvaro
@@ -9,30 +10,55 @@ PopupSkin {
     required property PopupContactMediator mediator
     readonly property bool brief: !Stage.tablet && !Stage.portrait
     readonly property var texts: mediator.texts
+    // The widest caption, and a little room.
+    readonly property real captionWidth: Math.ceil(captionFont.advanceWidth("Facebook")) + Theme.gap
 
     objectName: "PopupContactView"
-    frameWidth: Theme.duByClass(900, 1000, 1300)
+    frameWidth: Theme.duByClass(900, 1000, 1800)
     modal: false
     popup: mediator
     spacing: Theme.gap / 2
+
+    FontMetrics {
+        id: captionFont
+
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.style("PopupLabelBold" + Stage.deviceClass).pixelSize
+        font.weight: Theme.style("PopupLabelBold" + Stage.deviceClass).weight
+    }
 
     PopupHeader {
         iconName: "contact_phone"
         text: "Contactgegevens"
     }
 
-    ContactRow { field: "Email"; caption: "E-mail"; texts: root.texts }
-    ContactRow { field: "Naam"; caption: "Naam"; texts: root.texts }
-    ContactRow { field: "Adres"; caption: "Adres"; texts: root.texts; visible: !root.brief }
-    ContactRow { field: "Plaats"; caption: "Plaats"; texts: root.texts; visible: !root.brief }
-    ContactRow { field: "Postcode"; caption: "Postcode"; texts: root.texts; visible: !root.brief }
-    ContactRow { field: "Land"; caption: "Land"; texts: root.texts; visible: !root.brief }
-    ContactRow { field: "Telefoon"; caption: "Telefoon"; texts: root.texts }
-    ContactRow { field: "Mobiel"; caption: "Mobiel"; texts: root.texts }
-    ContactRow { field: "Website"; caption: "Website"; texts: root.texts; visible: !root.brief }
-    ContactRow { field: "Twitter"; caption: "Twitter"; texts: root.texts; visible: !root.brief }
-    ContactRow { field: "Facebook"; caption: "Facebook"; texts: root.texts; visible: !root.brief }
-    ContactRow { field: "GooglePlus"; caption: "Google+"; texts: root.texts; visible: !root.brief }
+    // Top to bottom; a phone held sideways shows the brief rows only.
+    Repeater {
+        model: [
+            { field: "Email", caption: "E-mail", brief: true },
+            { field: "Naam", caption: "Naam", brief: true },
+            { field: "Adres", caption: "Adres", brief: false },
+            { field: "Plaats", caption: "Plaats", brief: false },
+            { field: "Postcode", caption: "Postcode", brief: false },
+            { field: "Land", caption: "Land", brief: false },
+            { field: "Telefoon", caption: "Telefoon", brief: true },
+            { field: "Mobiel", caption: "Mobiel", brief: true },
+            { field: "Website", caption: "Website", brief: false },
+            { field: "Twitter", caption: "Twitter", brief: false },
+            { field: "Facebook", caption: "Facebook", brief: false },
+            { field: "GooglePlus", caption: "Google+", brief: false }
+        ]
+
+        ContactRow {
+            required property var modelData
+
+            caption: modelData.caption
+            captionWidth: root.captionWidth
+            field: modelData.field
+            texts: root.texts
+            visible: modelData.brief || !root.brief
+        }
+    }
 
     RowLayout {
         objectName: "groupButtons"

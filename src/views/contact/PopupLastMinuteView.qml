@@ -9,7 +9,7 @@ PopupSkin {
     readonly property var texts: root.mediator.texts
 
     objectName: "PopupLastMinuteView"
-    frameWidth: Theme.duByClass(900, 1000, 1300)
+    frameWidth: Theme.duByClass(900, 1000, 1800)
     modal: false
     popup: mediator
 

@@ -9,7 +9,7 @@ PopupSkin {
     required property PopupSendMailMediator mediator
 
     objectName: "PopupSendMailView"
-    frameWidth: Theme.duByClass(900, 1000, 1300)
+    frameWidth: Theme.duByClass(900, 1000, 1800)
     modal: false
     popup: mediator
 

@@ -9,7 +9,7 @@ PopupSkin {
     required property PopupVoordeelMenuMediator mediator
 
     objectName: "PopupVoordeelMenuView"
-    frameWidth: Theme.duByClass(900, 1000, 1300)
+    frameWidth: Theme.duByClass(900, 1000, 1800)
     popup: mediator
 
     PopupHeader {

@@ -16,6 +16,7 @@ PopupSkin {
     })
 
     objectName: "PopupAboutView"
+    overWindow: true
     frameWidth: Theme.du(sizes[Stage.viewState][0])
     frameHeight: Theme.du(sizes[Stage.viewState][1])
     popup: mediator

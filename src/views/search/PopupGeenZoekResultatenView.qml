@@ -7,6 +7,7 @@ PopupSkin {
 
     required property PopupGeenZoekResultatenMediator mediator
 
+    overWindow: true
     popup: root.mediator
     spacing: Theme.duByClass(20, 30, 50)
 

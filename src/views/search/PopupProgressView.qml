@@ -12,6 +12,7 @@ PopupSkin {
     backgroundColor: "transparent"
     frameWidth: card.implicitWidth
     modal: false
+    overWindow: true
     padding: 0
     popup: root.mediator
 

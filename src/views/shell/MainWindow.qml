@@ -36,6 +36,13 @@ Window {
         restoreMode: Binding.RestoreNone
     }
 
+    Binding {
+        target: Stage
+        property: "screenTop"
+        value: slider.y
+        restoreMode: Binding.RestoreNone
+    }
+
     FocusScope {
         anchors.centerIn: parent
         width: root.stageSize.width

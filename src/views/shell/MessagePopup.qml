@@ -12,6 +12,7 @@ PopupSkin {
     property alias iconColor: header.iconColor
     property alias styleName: lblPopup.styleName
 
+    overWindow: true
     popup: mediator
     spacing: Theme.duByClass(20, 30, 50)
 

@@ -18,7 +18,14 @@ ViewFactory::ViewFactory(QQmlEngine &engine)
     QDirIterator files(u":/qt/qml/Kelvaro"_s, QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QFileInfo file = files.nextFileInfo();
-        m_files.insert(file.baseName(), QUrl("qrc"_L1 + file.filePath()));
+        const QUrl url("qrc"_L1 + file.filePath());
+        if (const QUrl first = m_files.value(file.baseName()); !first.isEmpty()) {
+            qCritical("Two views are named %s: %s and %s", qPrintable(file.baseName()),
+                      qPrintable(first.toString()), qPrintable(url.toString()));
+            m_clashes.append(file.baseName());
+        } else {
+            m_files.insert(file.baseName(), url);
+        }
     }
 }
 
@@ -59,6 +66,8 @@ QQmlComponent &ViewFactory::componentOf(const QString &viewClass)
     auto &component = m_components[viewClass];
     if (!component)
         component = std::make_unique<QQmlComponent>(&m_engine, file);
+    if (component->isError())
+        throw framework::WiringError("View does not load", component->errorString().toStdString());
     return *component;
 }
 

@@ -41,6 +41,8 @@ public:
     Q_DISABLE_COPY_MOVE(ViewFactory)
 
     /// Throws framework::WiringError for a view that is missing or does not load.
+    void check(const QString &viewClass) { componentOf(viewClass); }
+    /// As check(), for what it makes.
     std::unique_ptr<MediatedView> create(const QString &viewClass,
                                          std::unique_ptr<framework::Mediator> mediator,
                                          QVariantMap properties = {});
@@ -50,6 +52,9 @@ public:
     /// The QML file of a class. Throws framework::WiringError for a class that has none.
     QUrl fileOf(const QString &viewClass) const;
 
+    /// Names that more than one file of the module has. Only the first of them can be made.
+    const QStringList &clashes() const { return m_clashes; }
+
     void setPopupLayer(QQuickItem *layer) { m_popupLayer = layer; }
     int nextPopupOrder() { return ++m_popupOrder; }
 
@@ -58,6 +63,7 @@ private:
 
     QQmlEngine &m_engine;
     QHash<QString, QUrl> m_files;
+    QStringList m_clashes;
     /// Kept, so that a view is compiled once.
     std::map<QString, std::unique_ptr<QQmlComponent>> m_components;
     QQuickItem *m_popupLayer = nullptr;

@@ -4,6 +4,8 @@
 #include "views/shell/ScreenMediator.h"
 #include "views/shell/ViewFactory.h"
 
+#include "framework/WiringError.h"
+
 #include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
@@ -45,16 +47,36 @@ void ViewHost::pushView(const QString &viewClass, bool forward, const QVariantMa
 void ViewHost::customEvent(QEvent *)
 {
     Request request = *std::exchange(m_request, std::nullopt);
+    try {
+        show(std::move(request));
+    } catch (const framework::WiringError &error) {
+        // No exception may pass through Qt's event loop. A screen that this build cannot make
+        // leaves the user where they are.
+        qCritical("Cannot show a screen: %s", error.what());
+    }
+}
+
+void ViewHost::show(Request request)
+{
+    auto &factory = inject<ViewFactory>();
+    // Both are checked before the current screen lets go of its mediator.
+    auto mediator = inject<framework::MediatorMap>().createMediator(request.viewClass);
+    factory.check(request.viewClass);
+
     releaseOutgoing();
     if (m_current)
         m_current->mediator().detach();
-
-    auto mediator = inject<framework::MediatorMap>().createMediator(request.viewClass);
-    mediator->attach();
-    request.data.insert(u"parent"_s, QVariant::fromValue(m_screenLayer));
-    m_outgoing =
-        std::exchange(m_current, inject<ViewFactory>().create(request.viewClass,
-                                                              std::move(mediator), request.data));
+    try {
+        mediator->attach();
+        request.data.insert(u"parent"_s, QVariant::fromValue(m_screenLayer));
+        m_outgoing = std::exchange(
+            m_current, factory.create(request.viewClass, std::move(mediator), request.data));
+    } catch (const framework::WiringError &) {
+        // As if it were shown again.
+        if (m_current)
+            m_current->mediator().attach();
+        throw;
+    }
 
     Q_EMIT screensChanged();
     Q_EMIT pushed(request.forward);

@@ -54,6 +54,9 @@ private:
         QVariantMap data;
     };
 
+    /// Throws framework::WiringError for a view class that has no mediator or no view.
+    void show(Request request);
+
     std::optional<Request> m_request;
     QQuickItem *m_screenLayer = nullptr;
     std::unique_ptr<MediatedView> m_current;

@@ -8,6 +8,7 @@ PopupSkin {
     frameWidth: Theme.duByClass(800, 900, 1700)
     frameHeight: Theme.duByClass(600, 850, 750)
     modal: false
+    overWindow: true
     popup: mediator
     spacing: 0
 

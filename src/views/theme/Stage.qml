@@ -8,6 +8,8 @@ QtObject {
     property int openPopups: 0
     // In logical pixels; 0 while the screen hides the bar.
     property real actionBarHeight: 0
+    // Where the screens begin: under the action bar while it shows.
+    property real screenTop: 0
     // One screen is sliding over another.
     property bool sliding: false
 

@@ -92,7 +92,8 @@ QtObject {
 
         // Contact
         "PopupFieldError": { size: [11, 12, 16], color: danger },
-        "LastMinute": { size: [12, 14, 19], weight: Font.Bold, color: "#FF0000" },
+        // The given red keeps 4.5:1 only on a nearly black mark.
+        "LastMinute": { size: [12, 14, 19], weight: Font.Bold, color: "#FF0000", fill: "#0B1520" },
 
         // Agenda and special events
         "RowAgendaDatum": { size: [10, 11, 17], weight: Font.Bold, color: agendaRed },

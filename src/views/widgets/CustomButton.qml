@@ -11,7 +11,7 @@ T.AbstractButton {
     property string iconName
     property string styleName: "Button" + Stage.deviceClass + (attention ? "Attention" : "")
 
-    implicitWidth: caption.implicitWidth + symbol.room + leftPadding + rightPadding
+    implicitWidth: oneLine.advanceWidth + symbol.room + leftPadding + rightPadding
     implicitHeight: Theme.duByClass(80, 90, 120)
     horizontalPadding: Theme.gap
     opacity: enabled ? 1 : 0.4
@@ -24,6 +24,14 @@ T.AbstractButton {
         border.width: root.visualFocus ? 2 : 0
         color: Qt.darker(caption.textStyle.fill, root.down ? 1.25 : 1)
         radius: Theme.radius
+    }
+
+    // The caption's width on one line at its full size.
+    TextMetrics {
+        id: oneLine
+
+        font: caption.font
+        text: root.text
     }
 
     Row {
@@ -40,20 +48,27 @@ T.AbstractButton {
             name: root.iconName
             size: caption.font.pixelSize * (root.text ? 1.25 : 1.5)
             // On a narrow button the caption needs the room.
-            visible: name && (!root.text || caption.implicitWidth + room <= root.availableWidth + 1)
+            visible: name && (!root.text || oneLine.advanceWidth + room <= root.availableWidth + 1)
         }
 
         StyledText {
             id: caption
 
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, root.width - 4)
-            // A long caption on a narrow button gives up a little of its size first.
+            width: Math.min(Math.ceil(oneLine.advanceWidth), root.width - 4)
+            // A shrunk caption keeps the height of its full size: centre it within the button.
+            height: root.availableHeight
+            verticalAlignment: Text.AlignVCenter
+            // A long caption on a narrow button gives up a little of its size first, and then
+            // takes a second line.
             fontSizeMode: Text.HorizontalFit
+            horizontalAlignment: Text.AlignHCenter
+            maximumLineCount: 2
             minimumPixelSize: Math.round(textStyle.pixelSize * 0.75)
             styleName: root.styleName
             text: root.text
             visible: text
+            wrapMode: Text.WordWrap
         }
     }
 }

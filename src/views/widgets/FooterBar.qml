@@ -5,8 +5,10 @@ import Kelvaro
 // The bottom of a screen: a dividing line, a row for its children, and the footer strip.
 Rectangle {
     default property alias buttons: group.data
+    // A given height holds, unless the buttons and the strip need more.
+    property real givenHeight: 0
 
-    implicitHeight: group.y + group.implicitHeight + footer.height
+    implicitHeight: Math.max(givenHeight, group.y + group.implicitHeight + footer.height)
     color: Theme.card
 
     Layout.fillWidth: true

@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Layouts
 import Kelvaro
 
-// The root of every popup: a frame in the middle of the window, which holds its children in a
-// column and fades as its mediator opens and closes it. It never outgrows the window.
+// The root of every popup: a frame in the middle of its screen, under the action bar, which holds
+// its children in a column and fades as its mediator opens and closes it. It never outgrows the
+// window.
 FocusScope {
     id: root
 
@@ -11,6 +12,9 @@ FocusScope {
     default property alias content: contentGroup.data
     property alias spacing: contentGroup.spacing
     property bool modal: true
+    // The main window's own popups are centred on the whole window, those of a screen on the
+    // screen. Either way the frame leaves the action bar free wherever the room below it holds it.
+    property bool overWindow: false
     // In logical pixels. By default the frame is as high as what it holds.
     property real frameWidth: Theme.duByClass(840, 960, 1500)
     property real frameHeight: contentHeight
@@ -43,8 +47,13 @@ FocusScope {
 
     Rectangle {
         objectName: "chrome"
+        readonly property real free: root.height - Stage.screenTop
+        readonly property real centred: (root.height - height) / 2
+        readonly property real belowBar: Stage.screenTop + (free - height) / 2
+
         x: Math.round((root.width - width) / 2)
-        y: Math.round((root.height - height) / 2)
+        y: Math.round(height > free ? centred
+                      : root.overWindow && centred >= Stage.screenTop ? centred : belowBar)
         width: Math.min(root.frameWidth, root.width - 2 * Theme.gap)
         height: Math.min(root.frameHeight, root.height - 2 * Theme.gap)
         border.color: Theme.sea

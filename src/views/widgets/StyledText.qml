@@ -6,6 +6,8 @@ Text {
     id: root
 
     property string styleName: "PopupLabel"
+    // A teaser, such as a line of a list row, may end in "…"; every other text is read whole.
+    property bool preview: false
     readonly property var textStyle: Theme.style(styleName)
 
     color: textStyle.color
