@@ -65,7 +65,7 @@ ScreenView {
         ButtonsDetail {
             objectName: "buttons"
             footerButtons: root.mediator.footerButtons
-            onActivated: name => root.mediator.activate(name)
+            onActivated: name => root.mediator.footerButtonClicked(name)
         }
     }
 

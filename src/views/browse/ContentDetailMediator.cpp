@@ -390,41 +390,52 @@ void ContentDetailMediator::closeLandscapePopup()
     showWeb(QUrl(url_gekoppeld_bestand), {}, padding, u"file"_s);
 }
 
-void ContentDetailMediator::activate(const QString &control)
+void ContentDetailMediator::footerButtonClicked(const QString &name)
 {
-    const bool online = m_onlineAtRegistration;
-    if (control == "btnBack"_L1) {
+    if (name == "btnBack"_L1) {
         backClicked();
-    } else if (control == BUTTON_GEKOPPELD_BESTAND) {
+    } else if (name == BUTTON_GEKOPPELD_BESTAND) {
         if (requireConnection())
             showGekoppeldBestand();
-    } else if (control == BUTTON_HTML) {
+    } else if (name == BUTTON_HTML) {
         if (m_htmlShown) {
             closeStageWebView();
             setHtmlButtonPriorHtmlIsLoaded();
         } else if (requireConnection()) {
             dispatch(HtmlGetEvent{m_content->content_id});
         }
-    } else if (control == "hgroupGeolokatie"_L1) {
-        if (online && requireConnection())
-            showStageWebViewGoogleMap();
-    } else if (control == "hgroupBelOns"_L1) {
-        if (m_callShown && m_deelnemer)
-            inject<platform::LinkOpener>().open(QUrl(u"tel:"_s + m_deelnemer->telefoon_contact));
-    } else if (control == "imgYouTubeLarge"_L1) {
-        if (m_filmShown && requireConnection())
-            inject<platform::LinkOpener>().open(QUrl(m_content->url_film));
-    } else if (control == "btnContact"_L1) {
+    } else if (name == "btnContact"_L1) {
         if (m_contactBound)
             openListingPopup<PopupContactMediator>();
-    } else if (control == "btnSendMail"_L1) {
-        if (requireConnection())
-            openListingPopup<PopupSendMailMediator>();
-    } else if (control == "_btnAanbieding"_L1) {
+    } else if (name == "_btnAanbieding"_L1) {
         openListingPopup<PopupAanbiedingMediator>();
     } else {
-        kindButtonClicked(control);
+        kindButtonClicked(name);
     }
+}
+
+void ContentDetailMediator::showRoute()
+{
+    if (m_onlineAtRegistration && requireConnection())
+        showStageWebViewGoogleMap();
+}
+
+void ContentDetailMediator::callParticipant()
+{
+    if (m_callShown && m_deelnemer)
+        inject<platform::LinkOpener>().open(QUrl(u"tel:"_s + m_deelnemer->telefoon_contact));
+}
+
+void ContentDetailMediator::playFilm()
+{
+    if (m_filmShown && requireConnection())
+        inject<platform::LinkOpener>().open(QUrl(m_content->url_film));
+}
+
+void ContentDetailMediator::sendMail()
+{
+    if (requireConnection())
+        openListingPopup<PopupSendMailMediator>();
 }
 
 } // namespace kelvaro

@@ -87,8 +87,15 @@ public:
     ContentDetailMediator(framework::Injector &injector, const Kind &kind);
     ~ContentDetailMediator() override;
 
-    /// A tap on a control, by its name.
-    Q_INVOKABLE void activate(const QString &control);
+    /// A tap on a footer button, by the name that the footer gave it.
+    Q_INVOKABLE void footerButtonClicked(const QString &name);
+    /// The map with the route to the listing; only when the screen opened online.
+    Q_INVOKABLE void showRoute();
+    /// Calls the participant, once it is known.
+    Q_INVOKABLE void callParticipant();
+    Q_INVOKABLE void playFilm();
+    /// The message to a participant that has not joined yet.
+    Q_INVOKABLE void sendMail();
 
     QVariantList footerButtons() const { return m_footer.buttons(); }
 

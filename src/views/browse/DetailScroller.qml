@@ -93,7 +93,7 @@ InitialFadeScrollerSkin {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: Math.min(Theme.duByClass(700, 900, 1200), parent.width)
                     text: "Stuur een bericht"
-                    onClicked: root.mediator.activate(objectName)
+                    onClicked: root.mediator.sendMail()
                 }
             }
         }
@@ -131,7 +131,7 @@ InitialFadeScrollerSkin {
             iconName: "call"
             text: "Bel ons"
             visible: root.mediator.callShown
-            onClicked: root.mediator.activate(objectName)
+            onClicked: root.mediator.callParticipant()
         }
 
         Gap { size: root.gap; visible: root.mediator.callShown }
@@ -144,7 +144,7 @@ InitialFadeScrollerSkin {
             info: enabled ? "Een kaart met de route ernaartoe" : "De kaart vraagt een netwerkverbinding"
             opacity: enabled ? 1 : 0.5
             text: "Route"
-            onClicked: root.mediator.activate(objectName)
+            onClicked: root.mediator.showRoute()
         }
 
         Gap { size: root.gap * 1.5 }
@@ -175,7 +175,7 @@ InitialFadeScrollerSkin {
             CustomFilmButton {
                 objectName: "imgYouTubeLarge"
                 visible: root.mediator.filmShown
-                onClicked: root.mediator.activate(objectName)
+                onClicked: root.mediator.playFilm()
             }
         }
     }
