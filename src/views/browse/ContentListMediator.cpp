@@ -22,6 +22,8 @@
 #include "vo/filter/PeriodeVO.h"
 #include "vo/reference/DeelnemerVO.h"
 
+#include <QUrl>
+
 using namespace Qt::StringLiterals;
 
 namespace kelvaro {
@@ -102,7 +104,7 @@ void ContentListMediator::setViewStates()
     if (renderer.name == m_itemRenderer)
         return;
     m_itemRenderer = renderer.name;
-    m_itemRendererUrl = inject<ViewFactory>().fileOf(renderer.layout);
+    m_rowDelegate = &inject<ViewFactory>().component(renderer.layout);
     m_rows->setRenderer(renderer.setValues);
     Q_EMIT itemRendererChanged();
 }

@@ -7,7 +7,7 @@
 #include "views/shell/ScreenMediator.h"
 #include "views/sync/DatabaseUpdateInfoMediator.h"
 
-#include <QUrl>
+#include <QQmlComponent>
 #include <QVariantList>
 
 namespace kelvaro {
@@ -73,9 +73,9 @@ class ContentListMediator : public kelvaro::ScreenMediator
     Q_PROPERTY(kelvaro::ContentFilterInfoMediator *filterInfo MEMBER m_filterInfo CONSTANT)
     Q_PROPERTY(kelvaro::ContentListModel *rows READ rows CONSTANT)
     Q_PROPERTY(QString hoofdcategorie_code READ hoofdcategorieCode CONSTANT)
-    /// The row class, and the file that lays it out.
+    /// The row class, and the component that lays it out.
     Q_PROPERTY(QString itemRenderer MEMBER m_itemRenderer NOTIFY itemRendererChanged)
-    Q_PROPERTY(QUrl itemRendererUrl MEMBER m_itemRendererUrl NOTIFY itemRendererChanged)
+    Q_PROPERTY(QQmlComponent *rowDelegate MEMBER m_rowDelegate NOTIFY itemRendererChanged)
     Q_PROPERTY(bool buttonFilterShown MEMBER m_buttonFilterShown NOTIFY stateChanged)
     Q_PROPERTY(bool buttonPeriodeShown READ buttonPeriodeShown CONSTANT)
     Q_PROPERTY(bool buttonSearchShown READ buttonSearchShown CONSTANT)
@@ -147,7 +147,8 @@ private:
     SpecialRows m_special;
 
     QString m_itemRenderer;
-    QUrl m_itemRendererUrl;
+    /// The view factory's, which outlives every screen.
+    QQmlComponent *m_rowDelegate = nullptr;
     bool m_buttonFilterShown = true;
     bool m_updating = false;
     bool m_viewMenuOpen = false;

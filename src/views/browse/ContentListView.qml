@@ -16,7 +16,7 @@ Item {
         anchors.fill: parent
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        delegate: Qt.createComponent(root.mediator.itemRendererUrl)
+        delegate: root.mediator.rowDelegate
         model: root.mediator.rows
         reuseItems: true
 

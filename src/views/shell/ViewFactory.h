@@ -42,6 +42,8 @@ public:
 
     /// Throws framework::WiringError for a view that is missing or does not load.
     void check(const QString &viewClass) { componentOf(viewClass); }
+    /// The compiled class, such as a list's row, for QML to make; kept for the run. As check().
+    QQmlComponent &component(const QString &viewClass) { return componentOf(viewClass); }
     /// As check(), for what it makes.
     std::unique_ptr<MediatedView> create(const QString &viewClass,
                                          std::unique_ptr<framework::Mediator> mediator,
