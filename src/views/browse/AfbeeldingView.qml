@@ -20,7 +20,7 @@ ScreenView {
             Layout.alignment: Qt.AlignTop | Qt.AlignHCenter
 
             StyledText {
-                styleName: "HeaderLabel" + Stage.deviceClass
+                styleName: "HeaderLabel"
                 text: "Gratis wifi in Oosterhaven"
             }
 

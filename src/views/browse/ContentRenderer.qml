@@ -69,7 +69,8 @@ Item {
         x: row.textX
         y: row.rowStyle.paddingTop
         width: row.textWidth
-        styleName: "RowTitel" + row.deviceClass
+        deviceClass: row.deviceClass
+        styleName: "RowTitel"
         text: row.titel
     }
 
@@ -80,7 +81,8 @@ Item {
         x: row.textX
         y: titelField.y + titelField.lineHeight
         width: row.textWidth
-        styleName: row.categorieStyle + row.deviceClass
+        deviceClass: row.deviceClass
+        styleName: row.categorieStyle
         text: row.categorie
     }
 
@@ -91,7 +93,8 @@ Item {
         x: row.textX
         y: categorieField.y + categorieField.lineHeight
         width: row.textWidth
-        styleName: "RowAdres" + row.deviceClass
+        deviceClass: row.deviceClass
+        styleName: "RowAdres"
         text: row.adres
     }
 
@@ -113,7 +116,8 @@ Item {
         x: row.textX
         y: adresField.y + adresField.lineHeight
         width: row.textWidth
-        styleName: (row.omschrijving1Style || row.omschrijvingStyle) + row.deviceClass
+        deviceClass: row.deviceClass
+        styleName: row.omschrijving1Style || row.omschrijvingStyle
         text: row.omschrijving1
     }
 
@@ -124,7 +128,8 @@ Item {
         x: row.textX
         y: omschrijving1Field.y + omschrijving1Field.lineHeight
         width: row.textWidth
-        styleName: row.omschrijvingStyle + row.deviceClass
+        deviceClass: row.deviceClass
+        styleName: row.omschrijvingStyle
         text: row.omschrijving2
     }
 
@@ -135,7 +140,8 @@ Item {
         x: row.textX
         y: omschrijving2Field.y + omschrijving2Field.lineHeight
         width: row.textWidth
-        styleName: row.omschrijvingStyle + row.deviceClass
+        deviceClass: row.deviceClass
+        styleName: row.omschrijvingStyle
         text: row.omschrijving3
     }
 
@@ -146,7 +152,8 @@ Item {
         x: row.textX
         y: row.y3
         width: row.textWidth
-        styleName: row.afstandInfoStyle + row.deviceClass
+        deviceClass: row.deviceClass
+        styleName: row.afstandInfoStyle
         text: row.afstandInfo
     }
 
@@ -158,7 +165,8 @@ Item {
         y: Math.max(row.y3, imageHolder.y + imageHolder.height)
         width: Math.min(implicitWidth, row.width - row.textX - Theme.du(20))
         horizontalAlignment: Text.AlignRight
-        styleName: row.afstandStyle + row.deviceClass
+        deviceClass: row.deviceClass
+        styleName: row.afstandStyle
         text: row.afstand
     }
 

@@ -53,14 +53,14 @@ T.AbstractButton {
             StyledText {
                 objectName: root.objectName.replace("hgroup", "lbl")
                 width: parent.width
-                styleName: "ContentDetailGeolokatie" + Stage.deviceClass
+                styleName: "ContentDetailGeolokatie"
                 text: root.text
             }
 
             StyledText {
                 objectName: "lblInfo"
                 width: parent.width
-                styleName: "ContentDetailGeolokatieSmall" + Stage.deviceClass
+                styleName: "ContentDetailGeolokatieSmall"
                 text: root.info
                 visible: text
                 elide: Text.ElideNone

@@ -42,7 +42,7 @@ InitialFadeScrollerSkin {
 
         Paragraph {
             objectName: "lblCategorie"
-            styleName: "ContentDetailCategorie" + Stage.deviceClass
+            styleName: "ContentDetailCategorie"
             text: root.mediator.categorie
         }
 
@@ -52,13 +52,13 @@ InitialFadeScrollerSkin {
             objectName: "lblTitel"
             width: Stage.deviceClass === "Phone" ? parent.width
                                                  : Math.min(parent.width, Theme.duByClass(0, 1000, 1600))
-            styleName: "ContentDetailTitel" + Stage.deviceClass
+            styleName: "ContentDetailTitel"
             text: root.mediator.titel
         }
 
         Paragraph {
             objectName: "lblAdres"
-            styleName: "ContentDetailAdres" + Stage.deviceClass
+            styleName: "ContentDetailAdres"
             text: root.mediator.adres
         }
 
@@ -82,7 +82,7 @@ InitialFadeScrollerSkin {
                 spacing: Theme.duByClass(20, 20, 30)
 
                 Paragraph {
-                    styleName: "ContentDetailSmall" + Stage.deviceClass
+                    styleName: "ContentDetailSmall"
                     text: "Deze ondernemer is nog niet aangesloten bij Kelvaro, en zijn gegevens "
                           + "kunnen verouderd zijn. Stuur hem een bericht: dan weet hij dat u hem "
                           + "zoekt, en kan hij u antwoorden."
@@ -103,7 +103,7 @@ InitialFadeScrollerSkin {
         Paragraph {
             objectName: "lblKorteOmschrijving"
             width: parent.width * root.descriptionWidth
-            styleName: "ContentDetailKorteOmschrijving" + Stage.deviceClass
+            styleName: "ContentDetailKorteOmschrijving"
             text: root.mediator.korteOmschrijving
         }
 
@@ -152,7 +152,7 @@ InitialFadeScrollerSkin {
         Paragraph {
             objectName: "lblOmschrijving"
             width: parent.width * root.descriptionWidth
-            styleName: "ContentDetailOmschrijving" + Stage.deviceClass
+            styleName: "ContentDetailOmschrijving"
             text: root.mediator.omschrijving
         }
 

@@ -97,7 +97,7 @@ Item {
 
             StyledText {
                 anchors.horizontalCenter: parent.horizontalCenter
-                styleName: "MapLabel" + Stage.deviceClass
+                styleName: "MapLabel"
                 text: point.modelData.name
             }
         }

@@ -22,7 +22,7 @@ Flickable {
 
         StyledText {
             objectName: "txtInfoVorlaHopper"
-            styleName: "PopupLabel" + Stage.deviceClass
+            styleName: "PopupLabel"
             text: "De Vorlahopper rijdt het hele jaar tussen de vuurtoren en Kooiburen, langs alle "
                   + "dorpen en de veerhaven. In de zomer rijdt hij elk half uur, ook 's avonds. "
                   + "Instappen kan bij elke halte met dit bord; betalen doet u bij de chauffeur."

@@ -82,7 +82,8 @@ Item {
         y: row.rowStyle.paddingTop
         width: row.lineWidth(row.besideTitel)
         wrapMode: Text.Wrap
-        styleName: row.textStyle + "Titel" + row.deviceClass
+        deviceClass: row.deviceClass
+        styleName: row.textStyle + "Titel"
         text: row.titel
     }
 
@@ -94,7 +95,8 @@ Item {
         y: row.below(titelField, row.besideTitel)
         width: row.lineWidth(!row.besideTitel)
         wrapMode: Text.Wrap
-        styleName: row.textStyle + "Omschrijving" + row.deviceClass
+        deviceClass: row.deviceClass
+        styleName: row.textStyle + "Omschrijving"
         text: row.omschrijving1
     }
 
@@ -106,7 +108,8 @@ Item {
         y: row.below(omschrijving1Field, !row.besideTitel)
         width: row.lineWidth(false)
         wrapMode: Text.Wrap
-        styleName: row.textStyle + "Omschrijving" + row.deviceClass
+        deviceClass: row.deviceClass
+        styleName: row.textStyle + "Omschrijving"
         text: row.omschrijving2
     }
 
@@ -118,7 +121,8 @@ Item {
         y: omschrijving2Field.y + omschrijving2Field.lineHeight
         width: row.lineWidth(false)
         wrapMode: Text.Wrap
-        styleName: row.textStyle + "Omschrijving" + row.deviceClass
+        deviceClass: row.deviceClass
+        styleName: row.textStyle + "Omschrijving"
         text: row.omschrijving3
     }
 
@@ -130,7 +134,8 @@ Item {
         y: omschrijving3Field.y + omschrijving3Field.lineHeight
         width: row.lineWidth(false)
         wrapMode: Text.Wrap
-        styleName: row.textStyle + "Vertrektijd" + row.deviceClass
+        deviceClass: row.deviceClass
+        styleName: row.textStyle + "Vertrektijd"
         text: row.vertrektijd
     }
 
@@ -144,7 +149,8 @@ Item {
         y: row.besideTitel ? titelField.y : omschrijving1Field.y
         width: Math.min(implicitWidth, Math.max(0, rightEdge - row.textX))
         horizontalAlignment: Text.AlignRight
-        styleName: row.textStyle + "Afstand" + row.deviceClass
+        deviceClass: row.deviceClass
+        styleName: row.textStyle + "Afstand"
         text: row.afstand
     }
 

@@ -23,8 +23,8 @@ PopupSkin {
         id: captionFont
 
         font.family: Theme.fontFamily
-        font.pixelSize: Theme.style("PopupLabelBold" + Stage.deviceClass).pixelSize
-        font.weight: Theme.style("PopupLabelBold" + Stage.deviceClass).weight
+        font.pixelSize: Theme.style("PopupLabelBold", Stage.deviceClass).pixelSize
+        font.weight: Theme.style("PopupLabelBold", Stage.deviceClass).weight
     }
 
     PopupHeader {

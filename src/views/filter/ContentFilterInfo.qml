@@ -36,14 +36,14 @@ Rectangle {
 
             objectName: "lblContentFilter1"
             width: parent.width
-            styleName: "FilterLabel" + Stage.deviceClass
+            styleName: "FilterLabel"
             text: root.mediator.contentFilter1
         }
 
         StyledText {
             objectName: "lblContentFilter2"
             width: parent.width
-            styleName: "FilterLabel" + Stage.deviceClass
+            styleName: "FilterLabel"
             font.weight: Font.Normal
             text: root.mediator.contentFilter2
         }
@@ -79,7 +79,7 @@ Rectangle {
                     StyledText {
                         id: note
 
-                        styleName: "FilterLabelRemark" + Stage.deviceClass
+                        styleName: "FilterLabelRemark"
                         text: parent.modelData.words
                     }
                 }

@@ -54,14 +54,16 @@ T.AbstractButton {
         StyledText {
             objectName: "titelField"
             width: parent.width
-            styleName: "SelectieTitel" + root.deviceClass
+            deviceClass: root.deviceClass
+            styleName: "SelectieTitel"
             text: root.titel
         }
 
         StyledText {
             objectName: "subtitelField"
             width: parent.width
-            styleName: "SelectieSubtitel" + root.deviceClass
+            deviceClass: root.deviceClass
+            styleName: "SelectieSubtitel"
             text: root.subtitel
             visible: text
         }

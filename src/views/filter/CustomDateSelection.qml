@@ -53,7 +53,8 @@ Item {
             anchors.left: image.right
             anchors.leftMargin: Theme.margin
             anchors.verticalCenter: parent.verticalCenter
-            styleName: "DatumNaam" + root.deviceClass
+            deviceClass: root.deviceClass
+            styleName: "DatumNaam"
             text: root.labelName
         }
 
@@ -67,7 +68,8 @@ Item {
             anchors.rightMargin: Theme.margin
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignRight
-            styleName: "DatumWaarde" + root.deviceClass
+            deviceClass: root.deviceClass
+            styleName: "DatumWaarde"
             text: root.date
         }
     }

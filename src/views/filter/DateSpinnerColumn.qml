@@ -17,7 +17,7 @@ Column {
         objectName: "btnOmhoog"
         width: parent.width
         iconName: "expand_less"
-        styleName: "ButtonQuiet" + Stage.deviceClass
+        styleName: "ButtonQuiet"
         Accessible.name: root.unit + " later"
         onClicked: root.stepped(1)
     }
@@ -26,7 +26,7 @@ Column {
         objectName: "lblWaarde"
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
-        styleName: "DatumWaarde" + Stage.deviceClass
+        styleName: "DatumWaarde"
         text: root.value
     }
 
@@ -35,7 +35,7 @@ Column {
         width: parent.width
         enabled: root.canGoDown
         iconName: "expand_more"
-        styleName: "ButtonQuiet" + Stage.deviceClass
+        styleName: "ButtonQuiet"
         Accessible.name: root.unit + " eerder"
         onClicked: root.stepped(-1)
     }

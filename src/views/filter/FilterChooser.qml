@@ -25,7 +25,7 @@ ColumnLayout {
     CustomButton {
         objectName: "btnPick"
         iconName: root.chooser.open ? "expand_less" : "expand_more"
-        styleName: "ButtonQuiet" + Stage.deviceClass
+        styleName: "ButtonQuiet"
         text: root.chooser.label || root.captions[root.chooser.name] || ""
 
         Layout.fillWidth: true
@@ -70,7 +70,7 @@ ColumnLayout {
 
                 StyledText {
                     padding: Theme.gap
-                    styleName: "PopupLabelSmall" + Stage.deviceClass
+                    styleName: "PopupLabelSmall"
                     text: "Geen keuzes"
                     visible: root.chooser.items.length === 0
                 }

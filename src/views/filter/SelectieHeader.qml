@@ -16,7 +16,7 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: Theme.margin
         anchors.verticalCenter: parent.verticalCenter
-        styleName: "HeaderLijst" + Stage.deviceClass
+        styleName: "HeaderLijst"
     }
 
     Rectangle {

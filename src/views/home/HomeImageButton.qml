@@ -45,7 +45,7 @@ T.AbstractButton {
             fontSizeMode: Text.HorizontalFit
             horizontalAlignment: Text.AlignHCenter
             minimumPixelSize: 6
-            styleName: "QuickButtonLabel" + Stage.deviceClass
+            styleName: "QuickButtonLabel"
             text: root.text
         }
     }

@@ -53,7 +53,7 @@ Rectangle {
         fontSizeMode: Text.HorizontalFit
         horizontalAlignment: Text.AlignHCenter
         minimumPixelSize: Math.round(textStyle.pixelSize * 0.75)
-        styleName: "TileLabel" + Stage.deviceClass
+        styleName: "TileLabel"
         text: root.look?.name ?? ""
         verticalAlignment: Text.AlignVCenter
     }

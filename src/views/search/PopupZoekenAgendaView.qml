@@ -67,7 +67,7 @@ PopupSkin {
 
         CustomButtonPopup {
             objectName: "btnCancel"
-            styleName: "ButtonQuiet" + Stage.deviceClass
+            styleName: "ButtonQuiet"
             text: "Annuleren"
             onClicked: root.mediator.close()
         }

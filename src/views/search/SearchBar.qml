@@ -7,8 +7,8 @@ Rectangle {
     id: root
 
     property alias text: txtSearch.text
-    property string styleName: "TextInput" + Stage.deviceClass
-    readonly property var textStyle: Theme.style(styleName)
+    property string styleName: "TextInput"
+    readonly property var textStyle: Theme.style(styleName, Stage.deviceClass)
 
     signal accepted
 
@@ -53,7 +53,7 @@ Rectangle {
 
             StyledText {
                 anchors.verticalCenter: parent.verticalCenter
-                styleName: "TextInputHint" + Stage.deviceClass
+                styleName: "TextInputHint"
                 text: "Bijvoorbeeld strand of fietsverhuur"
                 visible: !txtSearch.text && !txtSearch.preeditText
                 width: parent.width

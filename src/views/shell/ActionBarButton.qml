@@ -31,7 +31,7 @@ T.AbstractButton {
         id: symbol
 
         anchors.centerIn: parent
-        color: Theme.style(root.styleName).color
-        size: Theme.style(root.styleName).pixelSize
+        color: Theme.style(root.styleName, Stage.deviceClass).color
+        size: Theme.style(root.styleName, Stage.deviceClass).pixelSize
     }
 }

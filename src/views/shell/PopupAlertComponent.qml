@@ -5,6 +5,6 @@ MessagePopup {
     frameHeight: Theme.duByClass(500, 600, 700)
     iconColor: Theme.attention
     iconName: "notifications"
-    styleName: "AlertLabel" + Stage.deviceClass
+    styleName: "AlertLabel"
     title: "Melding"
 }

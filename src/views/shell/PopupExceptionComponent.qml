@@ -5,6 +5,6 @@ MessagePopup {
     frameHeight: Theme.duByClass(600, 800, 1000)
     iconColor: Theme.danger
     iconName: "error"
-    styleName: "ExceptionLabel" + Stage.deviceClass
+    styleName: "ExceptionLabel"
     title: "Er ging iets mis"
 }

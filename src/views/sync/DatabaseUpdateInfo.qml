@@ -58,7 +58,8 @@ Rectangle {
             // The longest texts would not fit on an upright phone at the full size.
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: Math.round(textStyle.pixelSize * 0.8)
-            styleName: "DatabaseUpdateLabel" + root.state.replace(/^updat(ing|ed)/, "")
+            deviceClass: root.mediator.deviceClass
+            styleName: "DatabaseUpdateLabel"
             text: root.mediator.text
         }
     }

@@ -113,7 +113,8 @@ void DatabaseUpdateInfoMediator::showCurrentStatus()
 
 void DatabaseUpdateInfoMediator::show(bool updating, const QString &text)
 {
-    m_look = (updating ? "updating"_L1 : "updated"_L1) + m_model.deviceManager.devicetypeString();
+    m_deviceClass = m_model.deviceManager.devicetypeString();
+    m_look = (updating ? "updating"_L1 : "updated"_L1) + m_deviceClass;
     m_text = text;
     Q_EMIT changed();
 }

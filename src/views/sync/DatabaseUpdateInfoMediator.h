@@ -16,6 +16,8 @@ class DatabaseUpdateInfoMediator : public kelvaro::ViewMediator
     QML_UNCREATABLE("Comes with its view")
     /// "updating" or "updated", joined with the device class.
     Q_PROPERTY(QString look MEMBER m_look NOTIFY changed)
+    /// The device class that the look is for: the size of its text.
+    Q_PROPERTY(QString deviceClass MEMBER m_deviceClass NOTIFY changed)
     Q_PROPERTY(QString text MEMBER m_text NOTIFY changed)
 
 public:
@@ -38,6 +40,7 @@ private:
     QString updatedText() const;
 
     QString m_look;
+    QString m_deviceClass = QStringLiteral("Phone");
     QString m_text = QStringLiteral("Gegevens vernieuwd");
     bool m_blocked = false;
 };

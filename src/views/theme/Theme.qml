@@ -32,6 +32,9 @@ QtObject {
     readonly property int slideDuration: 250
     readonly property int fadeDuration: 150
 
+    // The place of a device class's size in a style's sizes.
+    readonly property var sizeOrder: ({ "Phone": 0, "PhoneHiRes": 1, "Tablet": 2 })
+
     // A style has a size in logical pixels per device class. It may also have a weight, italic, a
     // color, a fill and a textDropShadow (see CSSDropShadowFilter).
     readonly property var styles: ({
@@ -182,14 +185,12 @@ QtObject {
         return du(byClass(phone, phoneHiRes, tablet))
     }
 
-    // A name may hold a device class, as "ButtonTabletAttention" does; else the current one counts.
-    // A name that the table lacks gives the plain text.
-    function style(styleName: string): var {
-        const classes = /PhoneHiRes|Phone|Tablet/
-        const deviceClass = (styleName.match(classes) ?? [Stage.deviceClass])[0]
-        const given = theme.styles[styleName.replace(classes, "")] ?? {}
+    // A style of the table at the size of a device class. A name that the table lacks gives the
+    // plain text.
+    function style(styleName: string, deviceClass: string): var {
+        const given = theme.styles[styleName] ?? {}
         return Object.assign({
-            pixelSize: (given.size ?? [12, 14, 19])[["Phone", "PhoneHiRes", "Tablet"].indexOf(deviceClass)],
+            pixelSize: (given.size ?? [12, 14, 19])[theme.sizeOrder[deviceClass]],
             weight: Font.Normal,
             italic: false,
             color: theme.ink

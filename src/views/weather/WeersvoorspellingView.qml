@@ -65,7 +65,7 @@ ScreenView {
 
             StyledText {
                 objectName: "lblNoValues"
-                styleName: "PopupLabel" + (Stage.deviceClass === "Phone" ? "SmallPhone" : Stage.deviceClass)
+                styleName: Stage.deviceClass === "Phone" ? "PopupLabelSmall" : "PopupLabel"
                 text: root.mediator.noValues
                 visible: !root.mediator.valuesShown
                 wrapMode: Text.Wrap
@@ -105,7 +105,7 @@ ScreenView {
                             width: parent.width - 2 * Theme.margin
                             color: Theme.ink
                             font.family: Theme.fontFamily
-                            font.pixelSize: Theme.style("LabelHoofdtekstWeersvoorspelling" + Stage.deviceClass).pixelSize
+                            font.pixelSize: Theme.style("LabelHoofdtekstWeersvoorspelling", Stage.deviceClass).pixelSize
                             lineHeight: 1.2
                             text: root.mediator.tekst
                             textFormat: Text.StyledText

@@ -9,7 +9,7 @@ T.AbstractButton {
     // Singles the button out among its neighbours.
     property bool attention: false
     property string iconName
-    property string styleName: "Button" + Stage.deviceClass + (attention ? "Attention" : "")
+    property string styleName: attention ? "ButtonAttention" : "Button"
 
     implicitWidth: oneLine.advanceWidth + symbol.room + leftPadding + rightPadding
     implicitHeight: Theme.duByClass(80, 90, 120)

@@ -13,8 +13,8 @@ StyledText {
     property int widthTablet: 0
     readonly property real fixedWidth: Theme.duByClass(widthPhone, widthPhoneHiRes, widthTablet)
 
-    styleName: (title ? "PopupTitel" : bold ? "PopupLabelBold" : small ? "PopupLabelSmall"
-                : large ? "PopupLabelLarge" : "PopupLabel") + Stage.deviceClass
+    styleName: title ? "PopupTitel" : bold ? "PopupLabelBold" : small ? "PopupLabelSmall"
+               : large ? "PopupLabelLarge" : "PopupLabel"
     wrapMode: Text.Wrap
 
     Layout.fillWidth: fixedWidth === 0

@@ -12,7 +12,7 @@ Item {
 
         objectName: "footerLabel"
         anchors.centerIn: parent
-        styleName: "FooterLabel" + Stage.deviceClass
+        styleName: "FooterLabel"
         text: "Kelvaro · uw gids op Vorla"
     }
 }

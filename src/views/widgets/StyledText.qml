@@ -6,9 +6,10 @@ Text {
     id: root
 
     property string styleName: "PopupLabel"
+    property string deviceClass: Stage.deviceClass
     // A teaser, such as a line of a list row, may end in "…"; every other text is read whole.
     property bool preview: false
-    readonly property var textStyle: Theme.style(styleName)
+    readonly property var textStyle: Theme.style(styleName, deviceClass)
 
     color: textStyle.color
     elide: Text.ElideRight

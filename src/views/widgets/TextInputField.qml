@@ -16,7 +16,7 @@ ColumnLayout {
     property int inputHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
     property string placeholder
     readonly property string text: multiline ? message.text : line.text
-    readonly property var textStyle: Theme.style("TextInput" + Stage.deviceClass)
+    readonly property var textStyle: Theme.style("TextInput", Stage.deviceClass)
 
     function focusField() {
         (multiline ? message : line).forceActiveFocus();
@@ -85,7 +85,7 @@ ColumnLayout {
 
     CustomLabel {
         objectName: root.fieldName + "Error"
-        styleName: "PopupFieldError" + Stage.deviceClass
+        styleName: "PopupFieldError"
         text: root.error
         visible: text
     }
