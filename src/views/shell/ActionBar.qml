@@ -5,6 +5,10 @@ CustomActionBarSkin {
     id: root
 
     required property ApplicationMediator mediator
+    // The buttons' widths in design units; the exit button has its own.
+    readonly property int buttonUnits: mediator.apple ? Theme.byClass(140, 140, 180)
+                                                      : Theme.byClass(180, 180, 240)
+    readonly property int exitUnits: Theme.byClass(180, 200, 240)
 
     implicitHeight: image.height
 
@@ -21,7 +25,7 @@ CustomActionBarSkin {
             objectName: "btnHomeLeft"
             iconName: "home"
             text: "Hoofdmenu"
-            units: root.mediator.homeLeftWidth
+            units: root.mediator.homeLeftShown ? root.buttonUnits : 0
             onClicked: root.mediator.goHome()
         }
 
@@ -29,7 +33,7 @@ CustomActionBarSkin {
             objectName: "btnBack"
             iconName: "arrow_back"
             text: "Terug"
-            units: root.mediator.backWidth
+            units: root.mediator.backShown ? root.buttonUnits : 0
             onClicked: root.mediator.goBack()
         }
 
@@ -38,7 +42,7 @@ CustomActionBarSkin {
             iconName: "power_settings_new"
             styleName: "ActionButtonExit"
             text: "Afsluiten"
-            units: root.mediator.exitWidth
+            units: root.mediator.exitShown ? root.exitUnits : 0
             onClicked: root.mediator.exitApplication()
         }
     }
@@ -76,7 +80,7 @@ CustomActionBarSkin {
             objectName: "btnUpdateDatabase"
             iconName: "sync"
             text: "Gegevens vernieuwen"
-            units: root.mediator.updateWidth
+            units: root.mediator.updateShown ? root.buttonUnits : 0
             onClicked: root.mediator.updateDatabase()
         }
 
@@ -87,7 +91,7 @@ CustomActionBarSkin {
             iconColor: warning ? Theme.danger : Theme.deepSea
             iconName: warning ? "warning" : "info_outline"
             text: warning ? "Informatie: er is een nieuwe versie" : "Informatie"
-            units: root.mediator.informationWidth
+            units: root.mediator.informationShown ? root.buttonUnits : 0
             onClicked: root.mediator.showInformation()
         }
 
@@ -97,7 +101,7 @@ CustomActionBarSkin {
             objectName: "btnHomeRight"
             iconName: "home"
             text: "Hoofdmenu"
-            units: root.mediator.backWidth
+            units: root.mediator.backShown ? root.buttonUnits : 0
             onClicked: root.mediator.goHome()
         }
 

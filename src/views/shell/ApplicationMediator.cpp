@@ -69,24 +69,15 @@ QString ApplicationMediator::viewState() const
     return m_model.deviceManager.orientationDevicetypeString();
 }
 
-int ApplicationMediator::byDeviceClass(int phone, int phoneHiRes, int tablet) const
-{
-    if (m_model.deviceManager.deviceIsTablet())
-        return tablet;
-    return m_model.deviceManager.deviceIsPhoneHiRes() ? phoneHiRes : phone;
-}
-
 void ApplicationMediator::setHeader()
 {
-    const bool apple = m_model.operatingSystemChecker.isOperatingSystemApple();
     const bool mainMenu = m_model.viewManager.isOnMainMenu;
-    const int width = apple ? byDeviceClass(140, 140, 180) : byDeviceClass(180, 180, 240);
-
-    m_updateWidth = apple ? width : 0;
-    m_homeLeftWidth = m_informationWidth = mainMenu ? width : 0;
-    m_backWidth = mainMenu ? 0 : width;
+    m_apple = m_model.operatingSystemChecker.isOperatingSystemApple();
+    m_updateShown = m_apple;
+    m_homeLeftShown = m_informationShown = mainMenu;
+    m_backShown = !mainMenu;
     // The main menu asks for it again at every showing; no other screen may inherit it.
-    m_exitWidth = 0;
+    m_exitShown = false;
     Q_EMIT headerChanged();
 }
 
@@ -94,8 +85,8 @@ void ApplicationMediator::changeBackButton(const ChangeBackButtonEvent &event)
 {
     if (!m_model.operatingSystemChecker.isOperatingSystemAndroid())
         return;
-    m_homeLeftWidth = 0;
-    m_exitWidth = event.exit ? byDeviceClass(180, 200, 240) : 0;
+    m_homeLeftShown = false;
+    m_exitShown = event.exit;
     Q_EMIT headerChanged();
 }
 

@@ -23,12 +23,14 @@ class ApplicationMediator : public kelvaro::ViewMediator
     /// In logical pixels.
     Q_PROPERTY(QSizeF stageSize READ stageSize NOTIFY viewStateChanged)
     Q_PROPERTY(QString viewState READ viewState NOTIFY viewStateChanged)
-    /// The buttons' widths in design units; 0 hides one. The right home button goes with Back.
-    Q_PROPERTY(int homeLeftWidth MEMBER m_homeLeftWidth NOTIFY headerChanged)
-    Q_PROPERTY(int backWidth MEMBER m_backWidth NOTIFY headerChanged)
-    Q_PROPERTY(int exitWidth MEMBER m_exitWidth NOTIFY headerChanged)
-    Q_PROPERTY(int updateWidth MEMBER m_updateWidth NOTIFY headerChanged)
-    Q_PROPERTY(int informationWidth MEMBER m_informationWidth NOTIFY headerChanged)
+    /// Which of the bar's buttons show. The right home button goes with Back.
+    Q_PROPERTY(bool homeLeftShown MEMBER m_homeLeftShown NOTIFY headerChanged)
+    Q_PROPERTY(bool backShown MEMBER m_backShown NOTIFY headerChanged)
+    Q_PROPERTY(bool exitShown MEMBER m_exitShown NOTIFY headerChanged)
+    Q_PROPERTY(bool updateShown MEMBER m_updateShown NOTIFY headerChanged)
+    Q_PROPERTY(bool informationShown MEMBER m_informationShown NOTIFY headerChanged)
+    /// Apple's devices have narrower buttons.
+    Q_PROPERTY(bool apple MEMBER m_apple NOTIFY headerChanged)
     /// A newer version of the app is available.
     Q_PROPERTY(bool informationWarning MEMBER m_informationWarning NOTIFY headerChanged)
 
@@ -59,7 +61,6 @@ protected:
     void onRegister() override;
 
 private:
-    int byDeviceClass(int phone, int phoneHiRes, int tablet) const;
     void setHeader();
     void changeBackButton(const ChangeBackButtonEvent &event);
     void checkVersion(const ApplicationStatusChangedEvent &event);
@@ -72,11 +73,12 @@ private:
 
     platform::Device &m_device = inject<platform::Device>();
 
-    int m_homeLeftWidth = 0;
-    int m_backWidth = 0;
-    int m_exitWidth = 0;
-    int m_updateWidth = 0;
-    int m_informationWidth = 0;
+    bool m_homeLeftShown = false;
+    bool m_backShown = false;
+    bool m_exitShown = false;
+    bool m_updateShown = false;
+    bool m_informationShown = false;
+    bool m_apple = false;
     bool m_informationWarning = false;
 };
 
