@@ -357,7 +357,7 @@ TEST_F(TabletDetailTest, AFileShowsAtOnceOnATablet)
     open("OVERNACHTEN", 1001);
     tap("_btnGekoppeldBestand");
     EXPECT_TRUE(state("webShown").toBool());
-    EXPECT_EQ(state("topPadding").toInt(), 65);
+    EXPECT_EQ(find(screen())->property("topPadding").toInt(), 65);
     EXPECT_EQ(state("webUrl").toUrl(),
               QUrl(model().huidigeGeselecteerdeContent->gekoppeld_bestand_url));
     EXPECT_THAT(footer(), ElementsAre("btnBack"));

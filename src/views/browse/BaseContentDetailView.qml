@@ -9,6 +9,17 @@ ScreenView {
 
     required property ContentDetailMediator mediator
     property string hoofdcategorie_code
+    // The main column's top padding in design units, by what the web view shows.
+    readonly property int topPadding: {
+        switch (mediator.webPlace) {
+        case ContentDetailMediator.Plain: return 35
+        case ContentDetailMediator.Map: return Theme.byClass(25, 40, 40)
+        case ContentDetailMediator.PointMap: return 25
+        case ContentDetailMediator.File: return 65
+        case ContentDetailMediator.TurnedFile: return Theme.byClass(35, 55, 35)
+        default: return 100
+        }
+    }
 
     coversActionBar: root.mediator.landscapeWebShown
 
@@ -26,7 +37,7 @@ ScreenView {
     ColumnLayout {
         objectName: "vGroup"
         anchors.fill: parent
-        anchors.topMargin: updateInfo.height + Theme.du(root.mediator.topPadding)
+        anchors.topMargin: updateInfo.height + Theme.du(root.topPadding)
         spacing: 0
 
         Item {
@@ -73,7 +84,7 @@ ScreenView {
     // action bar's room, and keeps the footer with the button that closes it. It never starts
     // above the window.
     WebView {
-        readonly property real lift: Theme.du(root.mediator.landscapeWebLift)
+        readonly property real lift: Theme.du(Theme.byClass(130, 160, 130))
 
         objectName: "gekoppeldBestandLandscapePhoneView"
         y: -Math.min(lift, Stage.actionBarHeight)

@@ -245,7 +245,7 @@ void ContentDetailMediator::htmlFragmentLoaded(const QString &fragment)
     setHtmlButtonAfterHtmlIsLoaded();
     m_htmlShown = true;
     // The footer keeps its form; the column its padding.
-    showWeb({}, fragment, m_topPadding, u"fragment"_s);
+    showWeb({}, fragment, m_webPlace, u"fragment"_s);
 }
 
 void ContentDetailMediator::setOrientation()
@@ -306,12 +306,12 @@ void ContentDetailMediator::closeStageWebView()
 {
     m_webShown = false;
     m_landscapeWebShown = false;
-    m_topPadding = 35;
+    m_webPlace = WebPlace::Plain;
     m_form = u"plain"_s;
     Q_EMIT formChanged();
 }
 
-void ContentDetailMediator::showWeb(const QUrl &url, const QString &html, int topPadding,
+void ContentDetailMediator::showWeb(const QUrl &url, const QString &html, WebPlace place,
                                     const QString &form)
 {
     m_webUrl = url;
@@ -319,7 +319,7 @@ void ContentDetailMediator::showWeb(const QUrl &url, const QString &html, int to
     m_webHtml = html.isEmpty() ? html : webPageOf(html);
     m_webShown = true;
     m_landscapeWebShown = false;
-    m_topPadding = topPadding;
+    m_webPlace = place;
     m_form = form;
     Q_EMIT formChanged();
 }
@@ -334,10 +334,8 @@ void ContentDetailMediator::setMapButtonAfterMapIsLoaded()
 void ContentDetailMediator::showStageWebViewGoogleMap()
 {
     setMapButtonAfterMapIsLoaded();
-    const DeviceManager &device = m_model.deviceManager;
-    const int padding = device.deviceIsTablet() || device.deviceIsPhoneHiRes() ? 40 : 25;
-    showWeb({}, m_model.geolocationManager.urlGoogleMaps(m_content->adresUitgebreid()), padding,
-            u"map"_s);
+    showWeb({}, m_model.geolocationManager.urlGoogleMaps(m_content->adresUitgebreid()),
+            WebPlace::Map, u"map"_s);
 }
 
 void ContentDetailMediator::backClicked()
@@ -360,7 +358,7 @@ void ContentDetailMediator::showGekoppeldBestand()
 
     const DeviceManager &device = m_model.deviceManager;
     if (device.deviceIsTablet()) {
-        showWeb(QUrl(url_gekoppeld_bestand), {}, 65, u"file"_s);
+        showWeb(QUrl(url_gekoppeld_bestand), {}, WebPlace::File, u"file"_s);
     } else if (device.orientationIsPortrait()) {
         // The turn-the-phone hint has its time before the file fills the screen.
         m_webShown = false;
@@ -378,7 +376,6 @@ void ContentDetailMediator::showLandscapeFile()
     m_webShown = false;
     m_landscapeWebUrl = QUrl(url_gekoppeld_bestand);
     m_landscapeWebShown = true;
-    m_landscapeWebLift = m_model.deviceManager.deviceIsPhoneHiRes() ? 160 : 130;
     m_form = u"file"_s;
     Q_EMIT formChanged();
 }
@@ -386,8 +383,7 @@ void ContentDetailMediator::showLandscapeFile()
 void ContentDetailMediator::closeLandscapePopup()
 {
     closeAllPopups();
-    const int padding = m_model.deviceManager.deviceIsPhoneHiRes() ? 55 : 35;
-    showWeb(QUrl(url_gekoppeld_bestand), {}, padding, u"file"_s);
+    showWeb(QUrl(url_gekoppeld_bestand), {}, WebPlace::TurnedFile, u"file"_s);
 }
 
 void ContentDetailMediator::footerButtonClicked(const QString &name)

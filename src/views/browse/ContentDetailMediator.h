@@ -57,13 +57,26 @@ class ContentDetailMediator : public kelvaro::ScreenMediator
     Q_PROPERTY(QUrl landscapeWebUrl MEMBER m_landscapeWebUrl NOTIFY formChanged)
     /// The scrolling body; it steps aside for a web view, and for a file that is still to come.
     Q_PROPERTY(bool bodyShown READ isBodyShown NOTIFY formChanged)
-    /// Of the main column, in design units.
-    Q_PROPERTY(int topPadding MEMBER m_topPadding NOTIFY formChanged)
-    /// How far the landscape web view starts above the view's top, and ends above its bottom, in
-    /// design units.
-    Q_PROPERTY(int landscapeWebLift MEMBER m_landscapeWebLift NOTIFY formChanged)
+    /// What the main column makes room for above it; its view holds the paddings.
+    Q_PROPERTY(
+        kelvaro::ContentDetailMediator::WebPlace webPlace MEMBER m_webPlace NOTIFY formChanged)
 
 public:
+    /// A fragment keeps the place of what it replaces.
+    enum class WebPlace {
+        Start,
+        Plain,
+        /// A map at the listing's address.
+        Map,
+        /// A map at the listing's own point.
+        PointMap,
+        /// A file at once, as on a tablet.
+        File,
+        /// A file after the turn-the-phone hint.
+        TurnedFile,
+    };
+    Q_ENUM(WebPlace)
+
     bool isBodyShown() const
     {
         return !m_webShown && !m_landscapeWebShown && m_form != QLatin1String("file");
@@ -128,7 +141,7 @@ protected:
     /// A map or a file fills the screen: the back button closes it.
     void setMapButtonAfterMapIsLoaded();
     /// Shows what a web view shows, and hides the body.
-    void showWeb(const QUrl &url, const QString &html, int topPadding, const QString &form);
+    void showWeb(const QUrl &url, const QString &html, WebPlace place, const QString &form);
 
     const std::shared_ptr<ContentVO> &content() const { return m_content; }
     QDateTime now() const;
@@ -192,8 +205,7 @@ private:
     QUrl m_webUrl;
     QString m_webHtml;
     QUrl m_landscapeWebUrl;
-    int m_topPadding = 100;
-    int m_landscapeWebLift = 140;
+    WebPlace m_webPlace = WebPlace::Start;
 };
 
 } // namespace kelvaro

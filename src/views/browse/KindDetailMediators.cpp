@@ -123,7 +123,7 @@ void ContentAgendaDetailMediator::showStageWebViewGoogleMap()
     setMapButtonAfterMapIsLoaded();
     showWeb(m_model.geolocationManager.mapsServiceUrl(record->geolokatie_latitude,
                                                       record->geolokatie_longitude),
-            {}, 25, u"map"_s);
+            {}, WebPlace::PointMap, u"map"_s);
 }
 
 void ContentOverVorlaDetailMediator::showStageWebViewGoogleMap()
@@ -136,8 +136,8 @@ void ContentOverVorlaDetailMediator::showStageWebViewGoogleMap()
         return;
     }
     setMapButtonAfterMapIsLoaded();
-    showWeb(m_model.geolocationManager.mapsServiceUrl(record->geo_lat, record->geo_lon), {}, 25,
-            u"map"_s);
+    showWeb(m_model.geolocationManager.mapsServiceUrl(record->geo_lat, record->geo_lon), {},
+            WebPlace::PointMap, u"map"_s);
 }
 
 } // namespace kelvaro
