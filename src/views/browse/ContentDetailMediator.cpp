@@ -185,8 +185,8 @@ void ContentDetailMediator::startPictures()
 {
     if (m_onlineAtRegistration) {
         // The full pictures, one after the other, in place of the thumbnails.
-        m_smallIn = QVariantList(PICTURES, false);
-        m_pictures = QVariantList(PICTURES, QByteArray());
+        m_smallIn = QList<bool>(PICTURES, false);
+        m_pictures = QList<QByteArray>(PICTURES);
         listen<PictureLoadedEvent>([this](const PictureLoadedEvent &event) {
             if (event.content_id == m_content->content_id && event.nummer == m_pictureAsked)
                 pictureLoaded(event.picture, event.nummer);
@@ -203,9 +203,9 @@ void ContentDetailMediator::startPictures()
             enlarged.setPicture(event.picture);
             enlarged.open();
         });
-        m_largeIn = QVariantList(PICTURES, false);
+        m_largeIn = QList<bool>(PICTURES, false);
         for (quint32 nummer = 0; nummer < PICTURES; ++nummer)
-            m_smallIn[nummer] = !m_thumbnails[nummer].toByteArray().isEmpty();
+            m_smallIn[nummer] = !m_thumbnails[nummer].isEmpty();
     }
     Q_EMIT picturesChanged();
 }

@@ -35,11 +35,11 @@ class ContentDetailMediator : public kelvaro::ScreenMediator
     Q_PROPERTY(QString korteOmschrijving MEMBER m_korteOmschrijving NOTIFY contentChanged)
     Q_PROPERTY(QString omschrijving MEMBER m_omschrijving NOTIFY contentChanged)
     /// Four of each, the main picture first: the stored thumbnails and the full pictures.
-    Q_PROPERTY(QVariantList thumbnails MEMBER m_thumbnails NOTIFY contentChanged)
-    Q_PROPERTY(QVariantList pictures MEMBER m_pictures NOTIFY picturesChanged)
+    Q_PROPERTY(QList<QByteArray> thumbnails MEMBER m_thumbnails NOTIFY contentChanged)
+    Q_PROPERTY(QList<QByteArray> pictures MEMBER m_pictures NOTIFY picturesChanged)
     /// Which boxes are in their columns: a box taken out takes no room.
-    Q_PROPERTY(QVariantList largeIn MEMBER m_largeIn NOTIFY picturesChanged)
-    Q_PROPERTY(QVariantList smallIn MEMBER m_smallIn NOTIFY picturesChanged)
+    Q_PROPERTY(QList<bool> largeIn MEMBER m_largeIn NOTIFY picturesChanged)
+    Q_PROPERTY(QList<bool> smallIn MEMBER m_smallIn NOTIFY picturesChanged)
     Q_PROPERTY(bool filmShown MEMBER m_filmShown NOTIFY contentChanged)
     Q_PROPERTY(bool noticeShown MEMBER m_noticeShown NOTIFY participantChanged)
     /// The call row shows only for a participant with a number to call.
@@ -192,10 +192,10 @@ private:
     QString m_adres;
     QString m_korteOmschrijving;
     QString m_omschrijving;
-    QVariantList m_thumbnails;
-    QVariantList m_pictures;
-    QVariantList m_largeIn;
-    QVariantList m_smallIn;
+    QList<QByteArray> m_thumbnails;
+    QList<QByteArray> m_pictures;
+    QList<bool> m_largeIn;
+    QList<bool> m_smallIn;
     bool m_filmShown = false;
     bool m_noticeShown = false;
     bool m_callShown = false;

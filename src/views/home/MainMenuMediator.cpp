@@ -31,12 +31,12 @@ namespace {
 namespace C = Constants;
 
 /// The category tiles and then the search's, as the menu lays them out.
-QVariantList tileStems()
+QStringList tileStems()
 {
-    QVariantList stems;
+    QStringList stems;
     for (const MainCategory *category : categories::tiles)
-        stems.append(QVariantMap{{u"stem"_s, QString(category->tile)}});
-    stems.append(QVariantMap{{u"stem"_s, u"btnZoeken"_s}});
+        stems.append(category->tile);
+    stems.append(u"btnZoeken"_s);
     return stems;
 }
 

@@ -19,8 +19,8 @@ class MainMenuMediator : public kelvaro::ScreenMediator
     QML_ELEMENT
     QML_UNCREATABLE("Comes with its view")
     Q_PROPERTY(kelvaro::DatabaseUpdateInfoMediator *updateInfo MEMBER m_updateInfo CONSTANT)
-    /// The category tiles and the search's, each with the `stem` of its name, in their places.
-    Q_PROPERTY(QVariantList categoryTiles MEMBER m_categoryTiles CONSTANT)
+    /// The names of the category tiles and the search's, without a suffix, in their places.
+    Q_PROPERTY(QStringList categoryTiles MEMBER m_categoryTiles CONSTANT)
     /// By a tile's name without its arrangement's suffix: the picture that it shows.
     Q_PROPERTY(QVariantMap tilePictures MEMBER m_tilePictures NOTIFY tilesChanged)
     /// The three special-event tiles, each with `shown` and the `bytes` of its picture.
@@ -77,7 +77,7 @@ private:
     void onFilterReady(const FilterReadyEvent &event);
 
     DatabaseUpdateInfoMediator *m_updateInfo;
-    QVariantList m_categoryTiles;
+    QStringList m_categoryTiles;
     QVariantMap m_tilePictures;
     QVariantList m_evenementTiles;
     QString m_selectedHoofdcategorieCode;

@@ -7,7 +7,7 @@ ScreenView {
     id: root
 
     required property MainMenuMediator mediator
-    readonly property var categoryTiles: mediator.categoryTiles
+    readonly property var categoryTiles: Array.from(mediator.categoryTiles, stem => ({ stem: stem }))
     readonly property var evenementTiles: mediator.evenementTiles
 
     objectName: "MainMenuView"
