@@ -2,6 +2,7 @@
 
 #include "bench/Child.h"
 #include "bench/Floors.h"
+#include "bench/Scenarios.h"
 #include "bench/Tabulate.h"
 #include "demo/island/Island.h"
 #include "demo/island/Publish.h"
@@ -122,6 +123,9 @@ Runs measure(int listings)
     }
     progress(u"refreshes %1 ms, their round trips %2 ms"_s.arg(join(runs.refreshes),
                                                                join(runs.roundTrips)));
+    progress(u"plain search"_s);
+    runs.searchedTexts = searchAgain(useDirectory + u'/' + DatabaseName,
+                                     work.filePath(u"searched.db"_s), SearchText);
     return runs;
 }
 
