@@ -2,9 +2,11 @@
 
 #include "bench/Child.h"
 #include "bench/Floors.h"
+#include "bench/Scenarios.h"
 #include "bench/Tabulate.h"
 #include "demo/island/Island.h"
 #include "demo/island/Publish.h"
+#include "models/home/CollageManager.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +23,16 @@ namespace {
 
 constexpr int Repeats = 5;
 const QString DatabaseName = u"VorlaApp220.db"_s;
+
+/// The server paints each picture at its first request, and every refresh asks for the collage's
+/// next ones. Painted beforehand, they cost the app's refreshes no more than the bare round trips
+/// that replay the same calls later.
+void paintCollagePictures(const demo::Island &island)
+{
+    constexpr uint MostPicturesOfACollage = 20;
+    for (uint shown = 0; shown < MostPicturesOfACollage; ++shown)
+        island.nextCollagePictures(QList<uint>(kelvaro::CollageManager::FORMS, shown));
+}
 
 void progress(const QString &step)
 {
@@ -75,6 +87,8 @@ Runs measure(int listings)
     demo::Island island([] { return QDateTime::currentDateTime(); }, listings);
     demo::DemoServer server;
     demo::publish(island, server);
+    progress(u"painting the collage's pictures"_s);
+    paintCollagePictures(island);
     const QTemporaryDir work;
     const QString settings = writeSettings(work, server);
 
@@ -122,6 +136,9 @@ Runs measure(int listings)
     }
     progress(u"refreshes %1 ms, their round trips %2 ms"_s.arg(join(runs.refreshes),
                                                                join(runs.roundTrips)));
+    progress(u"plain search"_s);
+    runs.searchedTexts = searchAgain(useDirectory + u'/' + DatabaseName,
+                                     work.filePath(u"searched.db"_s), SearchText);
     return runs;
 }
 

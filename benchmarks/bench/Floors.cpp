@@ -131,6 +131,28 @@ void insert(Database &database, const Rows &rows)
     sqlite3_finalize(statement);
 }
 
+/// The texts that a search compares, as the app's search statement names them.
+constexpr const char *searchedColumns[] = {
+    "c.titel",
+    "c.straatnaam",
+    "c.plaatsnaam",
+    "c.omschrijving_kort_1",
+    "c.omschrijving_kort_2",
+    "c.omschrijving_kort_3",
+    "c.omschrijving_lang",
+    "c.url_film",
+    "h.benaming_nl",
+    "s.benaming_nl",
+    "i.benaming_nl",
+    "si.benaming_nl",
+};
+
+/// The listings that the kinds' searches walk.
+constexpr const char *searchedKinds[] = {
+    "content_overnachten", "content_eten_en_drinken", "content_bedrijven",    "content_winkelen",
+    "content_agenda",      "content_activiteiten",    "content_hulpdiensten", "content_over_vorla",
+};
+
 void copyFile(const QString &from, const QString &to)
 {
     QFile::remove(to);
@@ -182,6 +204,48 @@ double insertAgain(const QString &databaseFile, const QString &scratchFile)
     timer.start();
     for (const Rows &rows : tables)
         insert(database, rows);
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+double searchAgain(const QString &databaseFile, const QString &scratchFile, const QString &text)
+{
+    QFile::remove(scratchFile);
+    QStringList selected;
+    QStringList names;
+    for (const char *column : searchedColumns) {
+        const QString name = QString::fromLatin1(column).replace(u'.', u'_');
+        selected.append(u"%1 AS %2"_s.arg(QLatin1StringView(column), name));
+        names.append(name);
+    }
+    QStringList kinds;
+    for (const char *kind : searchedKinds)
+        kinds.append(u"SELECT content_id FROM source.%1"_s.arg(QLatin1StringView(kind)));
+    {
+        Database scratch(scratchFile);
+        scratch.run(u"ATTACH DATABASE '%1' AS source"_s.arg(
+            QString(databaseFile).replace(u"'"_s, u"''"_s)));
+        scratch.run(
+            u"CREATE TABLE searched AS SELECT %1 FROM source.content c"
+            " INNER JOIN source.hoofdcategorie h ON h.hoofdcategorie_id = c.hoofdcategorie_id"
+            " INNER JOIN source.subcategorie s ON s.subcategorie_id = c.subcategorie_id"
+            " LEFT OUTER JOIN source.indeling i ON i.indeling_id = c.indeling_id"
+            " LEFT OUTER JOIN source.subindeling si ON si.subindeling_id = c.subindeling_id"
+            " WHERE c.content_id IN (%2)"_s.arg(selected.join(u", "), kinds.join(u" UNION ")));
+    }
+
+    Database scratch(scratchFile);
+    QElapsedTimer timer;
+    timer.start();
+    for (const QString &word : text.split(u' ')) {
+        sqlite3_stmt *statement =
+            scratch.prepare(u"SELECT rowid FROM searched WHERE "_s
+                            + names.join(u" LIKE :pattern OR ") + u" LIKE :pattern"_s);
+        const QByteArray pattern = (u'%' + word + u'%').toUtf8();
+        sqlite3_bind_text(statement, 1, pattern.constData(), int(pattern.size()), SQLITE_STATIC);
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            sqlite3_column_int64(statement, 0);
+        sqlite3_finalize(statement);
+    }
     return double(timer.nsecsElapsed()) / 1e6;
 }
 

@@ -12,6 +12,9 @@ int runEmptyWindow(int width, int height);
 /// One frame of a display that shows 60 a second.
 inline constexpr double FrameMs = 1000.0 / 60;
 
+/// What the use scenario searches for: two words that many listings of every kind hold.
+inline constexpr QLatin1StringView SearchText{"duin strand"};
+
 /// How often the use scenario refreshes, each time between a "mark refresh" and "mark refreshed".
 inline constexpr int Refreshes = 3;
 

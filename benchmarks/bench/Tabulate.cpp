@@ -2,6 +2,9 @@
 
 #include "bench/Scenarios.h"
 
+#include <array>
+#include <tuple>
+
 using namespace Qt::StringLiterals;
 
 namespace bench {
@@ -10,6 +13,17 @@ namespace {
 QString times(double factor, const QString &what)
 {
     return u"<= %1 x %2"_s.arg(factor).arg(what);
+}
+
+/// Under 50 ms up to 5,000 listings, under 250 ms above that.
+double searchTargetMs(int listings)
+{
+    constexpr std::array<std::pair<int, double>, 2> targets{{{5'000, 50}, {50'000, 250}}};
+    for (const auto &[upTo, ms] : targets) {
+        if (listings <= upTo)
+            return ms;
+    }
+    return targets.back().second;
 }
 
 } // namespace
@@ -32,10 +46,10 @@ Report tabulate(const Runs &runs)
 
     Report report;
     report.add({u"launch to initialised, stored catalogue"_s, Report::ms(launch), Report::ms(frame),
-                times(3, u"empty window's first frame"_s), launch >= 0 && launch <= 3 * frame});
+                times(2, u"empty window's first frame"_s), launch >= 0 && launch <= 2 * frame});
     report.add({u"the same at %1 listings"_s.arg(10 * runs.listings), Report::ms(bigLaunch),
-                Report::ms(launch), times(1.25, u"at %1"_s.arg(runs.listings)),
-                bigLaunch >= 0 && bigLaunch <= 1.25 * launch});
+                Report::ms(launch), times(1.1, u"at %1"_s.arg(runs.listings)),
+                bigLaunch >= 0 && bigLaunch <= 1.1 * launch});
     const double fillMs = runs.fill.number(u"fill_ms"_s);
     report.add({u"first fill (%1 MB)"_s.arg(double(runs.fillDownload.bytes) / 1e6, 0, 'f', 1),
                 Report::ms(fillMs), Report::ms(fillFloor), times(2, u"download + plain inserts"_s),
@@ -45,16 +59,24 @@ Report tabulate(const Runs &runs)
     report.add({u"refresh, nothing changed (%1 calls)"_s.arg(runs.refreshCalls),
                 Report::ms(refresh), Report::ms(roundTrip), times(2, u"bare round trips"_s),
                 refresh >= 0 && refresh <= 2 * roundTrip});
-    for (const auto &[name, work] :
-         {std::pair(u"list"_s, u"tap to drawn list"_s),
-          std::pair(u"search"_s, u"two-word search to drawn results"_s)}) {
-        const double figure = runs.use.number(name + u"_ms"_s);
-        const double floor = runs.use.number(name + u"_floor_ms"_s);
-        report.add({u"%1 (%2 rows)"_s.arg(work, runs.use.value(name + u"_rows"_s)),
-                    Report::ms(figure), Report::ms(floor),
-                    u"< 100 ms and "_s + times(3, u"SQL + a frame"_s),
-                    figure >= 0 && figure < 100 && figure <= 3 * floor});
-    }
+    const auto timed = [&](const QString &name, const QString &work) {
+        return std::tuple(runs.use.number(name + u"_ms"_s), runs.use.number(name + u"_floor_ms"_s),
+                          u"%1 (%2 rows)"_s.arg(work, runs.use.value(name + u"_rows"_s)));
+    };
+    const auto [list, listFloor, listWork] = timed(u"list"_s, u"tap to drawn list"_s);
+    report.add({listWork, Report::ms(list), Report::ms(listFloor),
+                u"< 100 ms and "_s + times(3, u"SQL + a frame"_s),
+                list >= 0 && list < 100 && list <= 3 * listFloor});
+    // The app's own statements, replayed, carry its schema's costs; the searched texts alone do
+    // not, and stand beside them.
+    const auto [search, replayed, searchWork] =
+        timed(u"search"_s, u"two-word search to drawn results"_s);
+    const double searchFloor = runs.searchedTexts + FrameMs;
+    const double searchTarget = searchTargetMs(runs.listings);
+    report.add({searchWork, Report::ms(search),
+                u"%1 (replayed %2)"_s.arg(Report::ms(searchFloor), Report::ms(replayed)),
+                u"< %1 ms at %2 listings"_s.arg(searchTarget).arg(runs.listings),
+                search >= 0 && search < searchTarget});
     const double fillStall = runs.fill.number(u"fill_stall_ms"_s);
     report.add({u"longest UI stall in the first fill"_s, Report::ms(fillStall), u"-"_s,
                 u"< 50 ms"_s, fillStall < 50});

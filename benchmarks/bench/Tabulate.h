@@ -20,6 +20,8 @@ struct Runs
     int refreshCalls = 0;
     QList<double> refreshes;
     QList<double> roundTrips;
+    /// Plain SQLite's search over the searched texts alone.
+    double searchedTexts = 0;
 };
 
 /// Each figure beside its floor and its target.

@@ -105,8 +105,7 @@ void search(AppRun &app, const QString &databaseFile)
     app.waitForScreen(u"MainMenuView"_s);
     app.tap(app.findNamed(u"btnZoeken"_s));
     app.frames().waitForNext();
-    // Two words that many listings of every kind hold.
-    app.type(u"duin strand"_s);
+    app.type(SearchText);
     SqlTrace::startRecording();
     QElapsedTimer timer;
     timer.start();

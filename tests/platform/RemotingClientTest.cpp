@@ -83,6 +83,26 @@ TEST_F(RemotingClientTest, ReadsALargeAnswer)
     EXPECT_TRUE(call({}, "all") == QVariant(records));
 }
 
+TEST_F(RemotingClientTest, ASmallAnswerWaitsForTheLargeOneBeforeIt)
+{
+    // Decoded on the worker, long enough for the small answer to come in meanwhile.
+    const QVariantList records(
+        2000, QVariant::fromValue(amf::Object{"vo.A", {"foto"}, {QByteArray(20000, 'x')}}));
+    server.addMethod("Test", "all", [records](const QVariantList &) { return records; });
+    server.misbehave("Test.*", Misbehaviour::Hold);
+    start({}, "all");
+    start({"klein"});
+    ASSERT_TRUE(waitUntil([this] { return server.heldAnswers() == 2; }));
+
+    server.release("Test.all");
+    ASSERT_TRUE(waitUntil([this] { return client->isDecoding(); }));
+    server.release();
+    ASSERT_TRUE(waitUntil([this] { return client->isIdle(); }));
+    ASSERT_EQ(outcomes.size(), 2);
+    EXPECT_EQ(outcomes.at(0).toList().size(), records.size());
+    EXPECT_EQ(outcomes.at(1), QVariant(QVariantList{"klein"}));
+}
+
 TEST_F(RemotingClientTest, MeetsEveryMisbehaviour)
 {
     const auto unfit = QVariant::fromValue(amf::Object{"vo.OnbekendVO", {"onbekend_id"}, {1}});

@@ -11,6 +11,9 @@ using namespace Qt::StringLiterals;
 namespace platform {
 namespace {
 
+/// The largest answer that the UI thread decodes itself.
+constexpr qsizetype InlineAnswerBytes = 4096;
+
 QString faultCode(HttpFault::Kind kind)
 {
     switch (kind) {
@@ -64,6 +67,13 @@ bool RemotingClient::isDecoding() const
 
 void RemotingClient::decode(quint32 number, QByteArray body)
 {
+    // A small answer, such as the empty list of a table without changes, is decoded sooner than
+    // it could travel to the worker and back. Only while the worker is idle, so that the answers
+    // keep the order in which they came.
+    if (body.size() <= InlineAnswerBytes && m_decoder->isIdle()) {
+        finish(number, decodeAnswer(std::exchange(body, {}), number));
+        return;
+    }
     // The bytes are gone before the handler starts on the result, which is as large again.
     m_decoder->run(
         [number, body = std::move(body)]() mutable {
