@@ -181,8 +181,8 @@ TEST(DetailFooter, SharesTheRowByTheNumberOfButtons)
         footer.addButton({name, name});
     footer.setButtonWidths(false);
     QStringList order;
-    for (const QVariant &button : footer.buttons())
-        order.append(button.toMap().value("name").toString());
+    for (const FooterButton &button : footer.buttons())
+        order.append(button.name);
     EXPECT_THAT(order, ElementsAre("btnContact", "C", "B", "A"));
 }
 

@@ -1,6 +1,7 @@
 #include "browse/DetailTestBase.h"
 
 #include "models/filter/FilterManager.h"
+#include "views/browse/DetailFooter.h"
 
 using namespace kelvaro;
 
@@ -39,10 +40,9 @@ void DetailTest::open(const QString &code, quint32 contentId)
 QStringList DetailTest::footer()
 {
     QStringList names;
-    for (const QVariant &button : state("footerButtons").toList()) {
-        const QVariantMap map = button.toMap();
-        if (map.value("shown").toBool())
-            names.append(map.value("name").toString());
+    for (const FooterButton &button : state("footerButtons").value<QList<FooterButton>>()) {
+        if (button.shown)
+            names.append(button.name);
     }
     return names;
 }

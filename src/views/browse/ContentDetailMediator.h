@@ -46,7 +46,7 @@ class ContentDetailMediator : public kelvaro::ScreenMediator
     Q_PROPERTY(bool callShown MEMBER m_callShown NOTIFY participantChanged)
     /// The route row answers only when the server could be reached as the screen opened.
     Q_PROPERTY(bool routeEnabled MEMBER m_onlineAtRegistration NOTIFY contentChanged)
-    Q_PROPERTY(QVariantList footerButtons READ footerButtons NOTIFY footerChanged)
+    Q_PROPERTY(QList<kelvaro::FooterButton> footerButtons READ footerButtons NOTIFY footerChanged)
     /// "plain", "map", "file" or "fragment".
     Q_PROPERTY(QString form MEMBER m_form NOTIFY formChanged)
     /// The web view in the column, and the one that a phone in landscape shows a file in.
@@ -110,7 +110,7 @@ public:
     /// The message to a participant that has not joined yet.
     Q_INVOKABLE void sendMail();
 
-    QVariantList footerButtons() const { return m_footer.buttons(); }
+    QList<FooterButton> footerButtons() const { return m_footer.buttons(); }
 
 Q_SIGNALS:
     void contentChanged();

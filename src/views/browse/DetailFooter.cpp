@@ -1,7 +1,5 @@
 #include "views/browse/DetailFooter.h"
 
-#include <QVariantMap>
-
 #include <numeric>
 
 using namespace Qt::StringLiterals;
@@ -60,7 +58,7 @@ QList<double> DetailFooter::shares(qsizetype added, bool backShown)
     return percents;
 }
 
-QVariantList DetailFooter::buttons() const
+QList<FooterButton> DetailFooter::buttons() const
 {
     QList<const Button *> row;
     if (m_backShown)
@@ -70,17 +68,11 @@ QVariantList DetailFooter::buttons() const
         row.append(&button);
 
     const QList<double> percents = shares(m_added.size(), m_backShown);
-    QVariantList buttons;
+    QList<FooterButton> buttons;
     for (qsizetype index = 0; index < row.size(); ++index) {
         const Button &button = *row[index];
-        buttons.append(QVariantMap{
-            {u"name"_s, button.name},
-            {u"text"_s, button.text},
-            {u"attention"_s, button.attention},
-            {u"enabled"_s, button.enabled},
-            {u"shown"_s, button.visible},
-            {u"share"_s, percents[index]},
-        });
+        buttons.append({button.name, button.text, button.attention, button.enabled, button.visible,
+                        percents[index]});
     }
     return buttons;
 }

@@ -2,9 +2,39 @@
 
 #include <QList>
 #include <QString>
-#include <QVariantList>
+#include <QtQml/qqml.h>
 
 namespace kelvaro {
+
+/// A button of the footer's row as its view lays it out.
+struct FooterButton
+{
+    Q_GADGET
+    QML_VALUE_TYPE(footerButton)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString text MEMBER text)
+    Q_PROPERTY(bool attention MEMBER attention)
+    Q_PROPERTY(bool enabled MEMBER enabled)
+    Q_PROPERTY(bool shown MEMBER shown)
+    /// In percent of the row.
+    Q_PROPERTY(double share MEMBER share)
+
+public:
+    QString name;
+    QString text;
+    bool attention = false;
+    bool enabled = true;
+    bool shown = true;
+    double share = 0;
+};
+
+struct FooterButtonList
+{
+    Q_GADGET
+    QML_FOREIGN(QList<kelvaro::FooterButton>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(kelvaro::FooterButton)
+};
 
 /// The buttons of a detail screen's footer: the back and the contact button, then those that the
 /// screen adds, each new one directly after the contact button.
@@ -35,8 +65,8 @@ public:
     /// the contact button and each added one an equal share of what is left over for them.
     void setButtonWidths(bool backShown);
 
-    /// The buttons in their order, each as a map with `share`, in percent of the row.
-    QVariantList buttons() const;
+    /// The buttons in their order, each with its share of the row.
+    QList<FooterButton> buttons() const;
 
     /// The shares in percent of the row: the back button's first when it is shown, then the
     /// contact button's and the added ones'. Their sum is at most 100; the rest stays empty.
