@@ -41,7 +41,7 @@ QStringList DetailTest::footer()
 {
     QStringList names;
     for (const FooterButton &button : state("footerButtons").value<QList<FooterButton>>()) {
-        if (button.shown)
+        if (button.visible)
             names.append(button.name);
     }
     return names;

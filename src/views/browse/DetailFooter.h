@@ -6,35 +6,7 @@
 
 namespace kelvaro {
 
-/// A button of the footer's row as its view lays it out.
-struct FooterButton
-{
-    Q_GADGET
-    QML_VALUE_TYPE(footerButton)
-    Q_PROPERTY(QString name MEMBER name)
-    Q_PROPERTY(QString text MEMBER text)
-    Q_PROPERTY(bool attention MEMBER attention)
-    Q_PROPERTY(bool enabled MEMBER enabled)
-    Q_PROPERTY(bool shown MEMBER shown)
-    /// In percent of the row.
-    Q_PROPERTY(double share MEMBER share)
-
-public:
-    QString name;
-    QString text;
-    bool attention = false;
-    bool enabled = true;
-    bool shown = true;
-    double share = 0;
-};
-
-struct FooterButtonList
-{
-    Q_GADGET
-    QML_FOREIGN(QList<kelvaro::FooterButton>)
-    QML_ANONYMOUS
-    QML_SEQUENTIAL_CONTAINER(kelvaro::FooterButton)
-};
+struct FooterButton;
 
 /// The buttons of a detail screen's footer: the back and the contact button, then those that the
 /// screen adds, each new one directly after the contact button.
@@ -78,6 +50,30 @@ private:
     /// In the order of the row.
     QList<Button> m_added;
     bool m_backShown = false;
+};
+
+/// A button with its share of the row, in percent, as the footer's view lays it out.
+struct FooterButton : DetailFooter::Button
+{
+    Q_GADGET
+    QML_VALUE_TYPE(footerButton)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString text MEMBER text)
+    Q_PROPERTY(bool attention MEMBER attention)
+    Q_PROPERTY(bool enabled MEMBER enabled)
+    Q_PROPERTY(bool shown MEMBER visible)
+    Q_PROPERTY(double share MEMBER share)
+
+public:
+    double share = 0;
+};
+
+struct FooterButtonList
+{
+    Q_GADGET
+    QML_FOREIGN(QList<kelvaro::FooterButton>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(kelvaro::FooterButton)
 };
 
 } // namespace kelvaro
