@@ -10,8 +10,8 @@
 
 namespace kelvaro {
 
-class ApplicationModel;
 class ContentCollection;
+class ApplicationModel;
 class ContentFilter;
 class FilterManager;
 

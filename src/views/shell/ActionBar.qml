@@ -25,7 +25,7 @@ CustomActionBarSkin {
             objectName: "btnHomeLeft"
             iconName: "home"
             text: "Hoofdmenu"
-            units: root.mediator.homeLeftShown ? root.buttonUnits : 0
+            units: root.mediator.shown.homeLeft ? root.buttonUnits : 0
             onClicked: root.mediator.goHome()
         }
 
@@ -33,7 +33,7 @@ CustomActionBarSkin {
             objectName: "btnBack"
             iconName: "arrow_back"
             text: "Terug"
-            units: root.mediator.backShown ? root.buttonUnits : 0
+            units: root.mediator.shown.back ? root.buttonUnits : 0
             onClicked: root.mediator.goBack()
         }
 
@@ -42,7 +42,7 @@ CustomActionBarSkin {
             iconName: "power_settings_new"
             styleName: "ActionButtonExit"
             text: "Afsluiten"
-            units: root.mediator.exitShown ? root.exitUnits : 0
+            units: root.mediator.shown.exit ? root.exitUnits : 0
             onClicked: root.mediator.exitApplication()
         }
     }
@@ -80,7 +80,7 @@ CustomActionBarSkin {
             objectName: "btnUpdateDatabase"
             iconName: "sync"
             text: "Gegevens vernieuwen"
-            units: root.mediator.updateShown ? root.buttonUnits : 0
+            units: root.mediator.shown.update ? root.buttonUnits : 0
             onClicked: root.mediator.updateDatabase()
         }
 
@@ -91,7 +91,7 @@ CustomActionBarSkin {
             iconColor: warning ? Theme.danger : Theme.deepSea
             iconName: warning ? "warning" : "info_outline"
             text: warning ? "Informatie: er is een nieuwe versie" : "Informatie"
-            units: root.mediator.informationShown ? root.buttonUnits : 0
+            units: root.mediator.shown.information ? root.buttonUnits : 0
             onClicked: root.mediator.showInformation()
         }
 
@@ -101,7 +101,7 @@ CustomActionBarSkin {
             objectName: "btnHomeRight"
             iconName: "home"
             text: "Hoofdmenu"
-            units: root.mediator.backShown ? root.buttonUnits : 0
+            units: root.mediator.shown.back ? root.buttonUnits : 0
             onClicked: root.mediator.goHome()
         }
 

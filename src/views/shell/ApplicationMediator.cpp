@@ -73,11 +73,11 @@ void ApplicationMediator::setHeader()
 {
     const bool mainMenu = m_model.viewManager.isOnMainMenu;
     m_apple = m_model.operatingSystemChecker.isOperatingSystemApple();
-    m_updateShown = m_apple;
-    m_homeLeftShown = m_informationShown = mainMenu;
-    m_backShown = !mainMenu;
+    m_shown.update = m_apple;
+    m_shown.homeLeft = m_shown.information = mainMenu;
+    m_shown.back = !mainMenu;
     // The main menu asks for it again at every showing; no other screen may inherit it.
-    m_exitShown = false;
+    m_shown.exit = false;
     Q_EMIT headerChanged();
 }
 
@@ -85,8 +85,8 @@ void ApplicationMediator::changeBackButton(const ChangeBackButtonEvent &event)
 {
     if (!m_model.operatingSystemChecker.isOperatingSystemAndroid())
         return;
-    m_homeLeftShown = false;
-    m_exitShown = event.exit;
+    m_shown.homeLeft = false;
+    m_shown.exit = event.exit;
     Q_EMIT headerChanged();
 }
 

@@ -5,12 +5,34 @@
 #include "views/shell/ViewMediator.h"
 
 #include <QSizeF>
+#include <QtQml/qqml.h>
 
 namespace platform {
 class Device;
 }
 
 namespace kelvaro {
+
+/// Which of the action bar's buttons show. The right home button goes with Back.
+struct ActionBarButtons
+{
+    Q_GADGET
+    QML_VALUE_TYPE(actionBarButtons)
+    Q_PROPERTY(bool homeLeft MEMBER homeLeft)
+    Q_PROPERTY(bool back MEMBER back)
+    Q_PROPERTY(bool exit MEMBER exit)
+    Q_PROPERTY(bool update MEMBER update)
+    Q_PROPERTY(bool information MEMBER information)
+
+public:
+    bool homeLeft = false;
+    bool back = false;
+    bool exit = false;
+    bool update = false;
+    bool information = false;
+
+    friend bool operator==(const ActionBarButtons &, const ActionBarButtons &) = default;
+};
 
 /// The main window's mediator: the action bar, the device's keys and the app-wide popups.
 class ApplicationMediator : public kelvaro::ViewMediator
@@ -23,12 +45,7 @@ class ApplicationMediator : public kelvaro::ViewMediator
     /// In logical pixels.
     Q_PROPERTY(QSizeF stageSize READ stageSize NOTIFY viewStateChanged)
     Q_PROPERTY(QString viewState READ viewState NOTIFY viewStateChanged)
-    /// Which of the bar's buttons show. The right home button goes with Back.
-    Q_PROPERTY(bool homeLeftShown MEMBER m_homeLeftShown NOTIFY headerChanged)
-    Q_PROPERTY(bool backShown MEMBER m_backShown NOTIFY headerChanged)
-    Q_PROPERTY(bool exitShown MEMBER m_exitShown NOTIFY headerChanged)
-    Q_PROPERTY(bool updateShown MEMBER m_updateShown NOTIFY headerChanged)
-    Q_PROPERTY(bool informationShown MEMBER m_informationShown NOTIFY headerChanged)
+    Q_PROPERTY(kelvaro::ActionBarButtons shown MEMBER m_shown NOTIFY headerChanged)
     /// Apple's devices have narrower buttons.
     Q_PROPERTY(bool apple MEMBER m_apple NOTIFY headerChanged)
     /// A newer version of the app is available.
@@ -73,11 +90,7 @@ private:
 
     platform::Device &m_device = inject<platform::Device>();
 
-    bool m_homeLeftShown = false;
-    bool m_backShown = false;
-    bool m_exitShown = false;
-    bool m_updateShown = false;
-    bool m_informationShown = false;
+    ActionBarButtons m_shown;
     bool m_apple = false;
     bool m_informationWarning = false;
 };
