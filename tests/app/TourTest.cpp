@@ -3,6 +3,7 @@
 #include "messages/content/ContentEvents.h"
 #include "messages/content/MediaEvents.h"
 #include "messages/evenement/EvenementEvents.h"
+#include "messages/info/InfoSignals.h"
 #include "messages/search/SearchEvents.h"
 #include "messages/shell/ApplicationEvents.h"
 #include "messages/sync/DataEvents.h"
@@ -38,7 +39,7 @@ protected:
     {
         std::string name;
         std::function<void()> go;
-        /// What must show once it has gone there.
+        /// What must show once it has gone there; the screen or popup that it judges comes first.
         QString expected;
     };
 
@@ -48,7 +49,7 @@ protected:
         stop.go();
         EXPECT_TRUE(shows(stop.expected))
             << stop.expected.toStdString() << " on " << screen().toStdString();
-        m_judged.insert(stop.expected);
+        m_judged.insert(stop.expected.section('/', 0, 0));
         screenshot(QString::fromStdString(stop.name));
         for (const support::LayoutFault &fault : support::LayoutCheck(window()).faults()) {
             const bool meant = std::ranges::any_of(meantFaults, [&](const MeantFault &meant) {
@@ -215,7 +216,12 @@ TEST_P(TourTest, EveryScreenAndItsPopupsShowWithoutAWarning)
         {"vorlahopper-kaart", [&] { goTo(VIEW_VORLAHOPPER_MAP); }, "MapVorlaHopperView"},
         {"vorlahopper-haltes", [&] { goTo(VIEW_MAP_VORLAHOPPER); }, "VorlaHopperMapView"},
         {"weer", [&] { goTo(VIEW_WEERSVOORSPELLING); }, "WeersvoorspellingView"},
-        {"tweets", [&] { goTo(VIEW_TWEETS); }, "TweetsListView"},
+        {"tweets",
+         [&] {
+             request<TweetsShowSignal>();
+             goTo(VIEW_TWEETS);
+         },
+         "TweetsListView/lblGebruiker"},
         {"informatie", [&] { goTo(VIEW_INFORMATION); }, "InformationView"},
         {"afbeelding", [&] { goTo(VIEW_AFBEELDING); }, "AfbeeldingView"},
         {"subcategorie", [&] { goTo(VIEW_SUBCATEGORIE); }, "SubcategorieView"},
