@@ -1,7 +1,12 @@
 #include "browse/DetailTestBase.h"
+#include "framework/MediatorMap.h"
 #include "messages/content/ContentEvents.h"
+#include "messages/content/MediaEvents.h"
+#include "messages/evenement/EvenementEvents.h"
+#include "messages/info/InfoSignals.h"
 #include "messages/search/SearchEvents.h"
 #include "messages/shell/ApplicationEvents.h"
+#include "messages/sync/DataEvents.h"
 #include "models/agenda/ContentAgendaCollection.h"
 #include "models/content/KindCollections.h"
 #include "models/filter/FilterManager.h"
@@ -10,8 +15,15 @@
 #include "support/LayoutCheck.h"
 #include "views/home/MainMenuMediator.h"
 #include "views/shell/ApplicationMediator.h"
+#include "views/shell/PopupMediator.h"
+#include "views/shell/ViewFactory.h"
+#include "views/shell/ViewHost.h"
+#include "views/sync/RefreshPopupMediators.h"
 
 #include <QQuickWindow>
+
+#include <set>
+#include <string>
 
 using namespace kelvaro;
 using namespace testing;
@@ -25,9 +37,9 @@ class TourTest : public support::EveryViewState<support::DetailTest>
 protected:
     struct Stop
     {
-        const char *name;
+        std::string name;
         std::function<void()> go;
-        /// What must show once it has gone there.
+        /// What must show once it has gone there; the screen or popup that it judges comes first.
         QString expected;
     };
 
@@ -37,7 +49,8 @@ protected:
         stop.go();
         EXPECT_TRUE(shows(stop.expected))
             << stop.expected.toStdString() << " on " << screen().toStdString();
-        screenshot(stop.name);
+        m_judged.insert(stop.expected.section('/', 0, 0));
+        screenshot(QString::fromStdString(stop.name));
         for (const support::LayoutFault &fault : support::LayoutCheck(window()).faults()) {
             const bool meant = std::ranges::any_of(meantFaults, [&](const MeantFault &meant) {
                 return stop.name == std::string_view(meant.stop) && fault.rule == meant.rule
@@ -59,6 +72,8 @@ protected:
         // The map's given top padding (25, 60 on a tablet, with the spacer's 10) is less than the
         // given height of the status bar (40, 80), which therefore lies over its top.
         {"route", "overlap", "RouteInformationView/DatabaseUpdateInfo"},
+        // The collage's formulas lay each framed picture a little over the one above it.
+        {"splash", "overlap", "SplashView/picture_"},
     };
 
     void list(const QString &code, Section section)
@@ -76,6 +91,14 @@ protected:
         goTo(section);
     }
 
+    /// A kind's list that has no rows to show.
+    void emptyList(const QString &code, ContentCollection &rows, Section section)
+    {
+        model().huidigeHoofdcategorie = code;
+        rows.removeAll();
+        goTo(section);
+    }
+
     void evenement()
     {
         goTo(Section::VIEW_MAINMENU);
@@ -88,14 +111,44 @@ protected:
         dispatch(ClosePopupsEvent{});
         settle();
     }
+
+    /// The screens and popups of the build that the walk has not judged in this view state.
+    QStringList unjudged(bool turnHintAsked)
+    {
+        QStringList all =
+            get<framework::MediatorMap>().popupClasses() + support::LayoutCheck::windowPopups;
+        for (const QString &viewClass : get<SectionMap>())
+            all.append(viewClass);
+        all.removeDuplicates();
+        QStringList left;
+        for (const QString &viewClass : std::as_const(all)) {
+            if (!m_judged.contains(viewClass)
+                && (turnHintAsked || viewClass != "PopupLandscapeView"))
+                left.append(viewClass);
+        }
+        left.sort();
+        return left;
+    }
+
+    /// Opens a popup that nothing in the app makes, as whoever made it would.
+    void openUnowned(const QString &viewClass, std::unique_ptr<framework::Mediator> mediator)
+    {
+        m_unowned = get<ViewFactory>().createPopup(viewClass, std::move(mediator));
+        static_cast<PopupMediator &>(m_unowned->mediator()).open();
+        settle();
+    }
+
+    std::unique_ptr<MediatedView> m_unowned;
+
+private:
+    std::set<QString> m_judged;
 };
 IN_EVERY_VIEW_STATE(TourTest);
 
 TEST_P(TourTest, EveryScreenAndItsPopupsShowWithoutAWarning)
 {
     launch();
-    EXPECT_EQ(screen(), "SplashView");
-    screenshot("splash");
+    visit({"splash", [] {}, "SplashView"});
     probe();
 
     using enum Section;
@@ -163,26 +216,58 @@ TEST_P(TourTest, EveryScreenAndItsPopupsShowWithoutAWarning)
         {"vorlahopper-kaart", [&] { goTo(VIEW_VORLAHOPPER_MAP); }, "MapVorlaHopperView"},
         {"vorlahopper-haltes", [&] { goTo(VIEW_MAP_VORLAHOPPER); }, "VorlaHopperMapView"},
         {"weer", [&] { goTo(VIEW_WEERSVOORSPELLING); }, "WeersvoorspellingView"},
-        {"tweets", [&] { goTo(VIEW_TWEETS); }, "TweetsListView"},
+        {"tweets",
+         [&] {
+             request<TweetsShowSignal>();
+             goTo(VIEW_TWEETS);
+         },
+         "TweetsListView/lblGebruiker"},
         {"informatie", [&] { goTo(VIEW_INFORMATION); }, "InformationView"},
         {"afbeelding", [&] { goTo(VIEW_AFBEELDING); }, "AfbeeldingView"},
         {"subcategorie", [&] { goTo(VIEW_SUBCATEGORIE); }, "SubcategorieView"},
+        {"qr-scanner", [&] { goTo(VIEW_QR_SCANNER); }, "QrScannerView"},
     };
     for (const Stop &stop : screens)
         visit(stop);
+
+    // The filter popup of every list, the search results' too.
+    const struct
+    {
+        const char *code;
+        Section section;
+        const char *popup;
+    } filters[] = {
+        {"OVERNACHTEN", VIEW_OVERNACHTEN, "ContentOvernachtenFilterView"},
+        {"ETEN_EN_DRINKEN", VIEW_ETEN_EN_DRINKEN, "ContentEtenEnDrinkenFilterView"},
+        {"BEDRIJVEN", VIEW_BEDRIJVEN, "ContentBedrijvenFilterView"},
+        {"WINKELEN", VIEW_WINKELEN, "ContentWinkelenFilterView"},
+        {"ACTIVITEITEN", VIEW_ACTIVITEITEN, "ContentActiviteitenFilterView"},
+        {"HULPDIENSTEN", VIEW_HULPDIENSTEN, "ContentHulpdienstenFilterView"},
+        {"OVER_VORLA", VIEW_OVER_VORLA, "ContentOverVorlaFilterView"},
+        {"AGENDA", VIEW_AGENDA, "ContentAgendaFilterView"},
+        {"ZOEKRESULTATEN", VIEW_ZOEK_RESULTATEN, "ContentZoekResultatenFilterView"},
+    };
+    for (const auto &filter : filters) {
+        visit({"popup-filter-" + QString(filter.code).toLower().toStdString(),
+               [&] {
+                   if (filter.section == VIEW_ZOEK_RESULTATEN) {
+                       goTo(VIEW_MAINMENU);
+                       model().searchManager.goSearch(model(), "strand");
+                       settle();
+                   } else {
+                       list(filter.code, filter.section);
+                   }
+                   QMetaObject::invokeMethod(
+                       find(screen())->property("mediator").value<QObject *>(), "showFilterPopup");
+                   settle();
+               },
+               filter.popup});
+    }
 
     // The popups that a tap opens, each over the screen it belongs to.
     const Stop popups[] = {
         {"popup-zoeken", [&] { list("OVERNACHTEN", VIEW_OVERNACHTEN), tap("btnSearch"); },
          "PopupZoekenView"},
-        {"popup-filter",
-         [&] {
-             closePopups();
-             QMetaObject::invokeMethod(find(screen())->property("mediator").value<QObject *>(),
-                                       "showFilterPopup");
-             settle();
-         },
-         "ContentOvernachtenFilterView"},
         {"popup-contact", [&] { open("OVERNACHTEN", 1001), tap(screen() + "/btnContact"); },
          "PopupContactView"},
         {"popup-lastminute", [&] { closePopups(), tap(screen() + "/_btnLastMinute"); },
@@ -222,17 +307,13 @@ TEST_P(TourTest, EveryScreenAndItsPopupsShowWithoutAWarning)
         {"popup-geen-lastminutes",
          [&] {
              model().filterManager.contentOvernachtenFilter.setLastMinute(JA);
-             model().contentOvernachtenCollection.removeAll();
-             model().huidigeHoofdcategorie = "OVERNACHTEN";
-             goTo(VIEW_OVERNACHTEN);
+             emptyList("OVERNACHTEN", model().contentOvernachtenCollection, VIEW_OVERNACHTEN);
          },
          "PopupNoLastMinutesView"},
         {"popup-geen-agenda",
          [&] {
              model().filterManager.contentOvernachtenFilter.setLastMinute(NEE);
-             model().huidigeHoofdcategorie = "AGENDA";
-             model().contentAgendaCollection.removeAll();
-             goTo(VIEW_AGENDA);
+             emptyList("AGENDA", model().contentAgendaCollection, VIEW_AGENDA);
          },
          "PopupGeenAgendaVermeldingenView"},
         {"popup-datum",
@@ -292,18 +373,80 @@ TEST_P(TourTest, EveryScreenAndItsPopupsShowWithoutAWarning)
              settle();
          },
          "PopupAboutView"},
+        {"popup-eerste-keer",
+         [&] {
+             tap("PopupAboutView/btnClose");
+             dispatch(ShowDatabaseUpdateAlertEvent{});
+             settle();
+         },
+         "PopupDatabaseUpdateInfoView"},
+        {"popup-vraag-vernieuwen",
+         [&] {
+             dispatch(DataRefreshAbortedEvent{});
+             goTo(VIEW_MAINMENU);
+             qobject_cast<MainMenuMediator *>(get<ViewHost>().currentMediator())
+                 ->askForDatabaseRefresh();
+             settle();
+         },
+         "PopupAskPermissionDatabaseRefreshView"},
+        {"popup-geen-voordeel",
+         [&] {
+             model().filterManager.contentEtenEnDrinkenFilter.setAanbieding(JA);
+             emptyList("ETEN_EN_DRINKEN", model().contentEtenEnDrinkenCollection,
+                       VIEW_ETEN_EN_DRINKEN);
+         },
+         "PopupGeenVoordeelView"},
+        {"popup-qr-herkend",
+         [&] {
+             model().filterManager.contentEtenEnDrinkenFilter.setAanbieding(NEE);
+             evenement();
+             dispatch(QrCodeScanResultEvent{.recognised = true});
+             settle();
+         },
+         "PopupQrCodeScannedView"},
+        {"popup-zoeken-agenda",
+         [&] {
+             closePopups();
+             openUnowned("PopupZoekenAgendaView",
+                         context().injector().instantiate<PopupMediator>());
+         },
+         "PopupZoekenAgendaView"},
+        {"popup-vernieuwen",
+         [&] {
+             openUnowned("PopupUpdateComponent",
+                         context().injector().instantiate<PopupUpdateMediator>());
+         },
+         "PopupUpdateComponent"},
+        {"popup-afbeelding",
+         [&] {
+             m_unowned.reset();
+             // Offline, a late full picture of the listing shows enlarged.
+             server.misbehave(demo::DemoServer::probe, demo::Misbehaviour::HttpError);
+             probe();
+             open("OVERNACHTEN", 1012);
+             dispatch(PictureLoadedEvent{
+                 model().contentOvernachtenCollection.huidige()->afbeelding_hoofd_thumbnail, 1012,
+                 1});
+             settle();
+         },
+         "PopupPictureView"},
     };
     for (const Stop &stop : popups)
         visit(stop);
     // Only a phone held upright is asked to turn for a file.
-    if (QString(GetParam()) == "portraitPhone" || QString(GetParam()) == "portraitPhoneHiRes")
+    const bool turnHintAsked =
+        QString(GetParam()) == "portraitPhone" || QString(GetParam()) == "portraitPhoneHiRes";
+    if (turnHintAsked)
         visit({"popup-draai",
                [&] {
-                   tap("PopupAboutView/btnClose");
+                   tap("PopupPictureView/btnClose");
+                   server.heal();
+                   probe();
                    open("OVERNACHTEN", 1001);
                    tap(screen() + "/_btnGekoppeldBestand");
                },
                "PopupLandscapeView"});
+    EXPECT_THAT(unjudged(turnHintAsked), IsEmpty());
 }
 
 } // namespace

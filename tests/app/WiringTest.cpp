@@ -1,5 +1,7 @@
 #include "framework/MediatorMap.h"
 #include "framework/WiringError.h"
+#include "models/ApplicationModel.h"
+#include "models/shell/ViewManager.h"
 #include "support/UiTest.h"
 #include "views/shell/ScreenMediator.h"
 #include "views/shell/ViewFactory.h"
@@ -99,6 +101,26 @@ TEST_F(WiringTest, AScreenThatCannotBeMadeIsLoggedAndTheCurrentOneStays)
 
     goTo(Section::VIEW_WEERSVOORSPELLING);
     EXPECT_EQ(screen(), "WeersvoorspellingView");
+}
+
+TEST_F(WiringTest, AScreenThatCannotBeMadeLeavesTheBackStackAsTheCurrentOneHadIt)
+{
+    // A section whose screen has a mediator but no view.
+    get<framework::MediatorMap>().mapView<ScreenMediator>("ContentVorlaCulinairView");
+    get<SectionMap>().insert(Section::VIEW_VORLA_CULINAIR_1, "ContentVorlaCulinairView");
+    launch();
+    goTo(Section::VIEW_MAINMENU);
+    const ViewManager &stack = model().viewManager;
+    const QList<Section> shown = stack.sections();
+
+    const LogCapture log;
+    request<GoToSectionSignal>(Section::VIEW_VORLA_CULINAIR_1, true);
+    settle();
+    ASSERT_THAT(log.lines, ElementsAre(HasSubstr("ContentVorlaCulinairView")));
+    EXPECT_EQ(screen(), "MainMenuView");
+    // So back still ends the app from the main menu, and a search there still searches all kinds.
+    EXPECT_EQ(stack.sections(), shown);
+    EXPECT_TRUE(stack.currentSectionIsHoofdmenu());
 }
 
 } // namespace

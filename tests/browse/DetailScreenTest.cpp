@@ -4,6 +4,10 @@
 #include "views/browse/DetailFooter.h"
 #include "vo/reference/DeelnemerVO.h"
 
+#include <algorithm>
+#include <map>
+#include <ranges>
+
 using namespace kelvaro;
 using namespace testing;
 using namespace std::chrono_literals;
@@ -147,6 +151,29 @@ TEST_P(DetailScreenTest, TheFootersButtonsShareTheRowEvenlyWithEqualMarginsAndGa
         const qsizetype equalFrom = QString(code) == "OVER_VORLA" ? 1 : 0;
         for (qsizetype i = equalFrom + 1; i < buttons.size(); ++i)
             EXPECT_NEAR(buttons[i].width(), buttons[equalFrom].width(), 0.5) << i;
+    }
+}
+
+TEST_P(DetailScreenTest, TheFootersCaptionsShareOneSize)
+{
+    // Among short captions, a long one such as "Reserveren" or "Plattegrond" must fit its button.
+    for (const auto &[code, id] : {std::pair{"ETEN_EN_DRINKEN", 1201u}, {"OVERNACHTEN", 1001u}}) {
+        SCOPED_TRACE(code);
+        open(code, id);
+        // The height of a line, which follows the size; a caption may take two.
+        std::map<QString, qreal> heights;
+        for (const QString &name : footer()) {
+            QQuickItem *button = find("buttons/" + name);
+            const QString caption = button->property("text").toString();
+            for (const QQuickItem *item : button->findChildren<QQuickItem *>()) {
+                if (item->inherits("QQuickText") && item->property("text").toString() == caption)
+                    heights[caption] = item->property("contentHeight").toReal()
+                                       / item->property("lineCount").toInt();
+            }
+        }
+        ASSERT_GE(heights.size(), 3U);
+        const auto [low, high] = std::ranges::minmax(heights | std::views::values);
+        EXPECT_NEAR(low, high, 0.5) << testing::PrintToString(heights);
     }
 }
 

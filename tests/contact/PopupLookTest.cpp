@@ -9,6 +9,21 @@ namespace {
 using PopupLookTest = support::EveryViewState<support::DetailTest>;
 IN_EVERY_VIEW_STATE(PopupLookTest);
 
+/// The captions beside a value, such as "Normale prijs", that take more than one line.
+QStringList wrappedCaptions(const QQuickItem *item)
+{
+    QStringList wrapped;
+    for (const QQuickItem *child : item->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->objectName().startsWith("lbl") && child->property("bold").toBool()
+            && child->property("lineCount").toInt() > 1)
+            wrapped.append(child->property("text").toString());
+        wrapped += wrappedCaptions(child);
+    }
+    return wrapped;
+}
+
 TEST_P(PopupLookTest, EachPopupOfTheDetailScreensFitsItsScreen)
 {
     const struct
@@ -36,6 +51,7 @@ TEST_P(PopupLookTest, EachPopupOfTheDetailScreensFitsItsScreen)
         EXPECT_TRUE(QRectF(QPointF(), window().size()).contains(frame)) << p.popup;
         EXPECT_TRUE(shows(QString(p.popup) + "/btnClose") || shows(QString(p.popup) + "/btnCancel"))
             << p.popup;
+        EXPECT_THAT(wrappedCaptions(find(p.popup)), testing::IsEmpty()) << p.popup;
         screenshot(p.popup);
     }
 

@@ -18,6 +18,19 @@ public:
 
     const QList<Section> &sections() const { return m_sections; }
 
+    /// The whole of the stack's state, to put back where a screen could not be shown after all.
+    struct Place
+    {
+        QList<Section> sections;
+        bool isOnMainMenu = true;
+    };
+    Place place() const { return {m_sections, isOnMainMenu}; }
+    void restore(const Place &place)
+    {
+        m_sections = place.sections;
+        isOnMainMenu = place.isOnMainMenu;
+    }
+
     /// Does nothing for the section that is on top already.
     void pushSection(Section section);
     /// Leaves the start screen and the main menu.

@@ -10,6 +10,17 @@ FooterBar {
     id: root
 
     required property var footerButtons
+    // The caption that needs most of a shrink sets the size of all, so that the row looks alike;
+    // below three quarters of its size a caption takes a second line instead.
+    readonly property real captionScale: {
+        let scale = 1
+        for (let i = 0; i < slots.count; ++i) {
+            const button = slots.itemAt(i)?.button
+            if (button && button.visible)
+                scale = Math.min(scale, button.captionFits)
+        }
+        return Math.max(0.75, scale)
+    }
 
     signal activated(string name)
 
@@ -23,6 +34,8 @@ FooterBar {
         implicitHeight: Theme.duByClass(80, 90, 120)
 
         Repeater {
+            id: slots
+
             model: root.footerButtons
 
             delegate: Item {
@@ -30,6 +43,7 @@ FooterBar {
 
                 required property var modelData
                 required property int index
+                readonly property alias button: button
 
                 x: {
                     let offset = 0
@@ -41,7 +55,10 @@ FooterBar {
                 height: row.height
 
                 CustomButton {
+                    id: button
+
                     objectName: slot.modelData.name
+                    captionScale: root.captionScale
                     x: Theme.gap / 2
                     width: parent.width - Theme.gap
                     height: parent.height

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Kelvaro
 
-// A caption and its value on one line of a deal.
+// A caption and its value on one line of a deal. The popup gives every line the width of its
+// widest caption, so that no caption wraps and the values line up.
 RowLayout {
     id: root
 
@@ -10,6 +11,9 @@ RowLayout {
     required property string valueName
     property alias caption: lbl.text
     property alias value: txt.text
+    // What the caption takes on one line.
+    readonly property real captionNeeds: Math.ceil(lbl.implicitWidth)
+    required property real captionWidth
 
     spacing: Theme.gap
 
@@ -20,9 +24,9 @@ RowLayout {
 
         objectName: root.captionName
         bold: true
-        widthPhone: 240
-        widthPhoneHiRes: 260
-        widthTablet: 340
+
+        Layout.fillWidth: false
+        Layout.preferredWidth: root.captionWidth
     }
 
     CustomLabel {

@@ -8,6 +8,8 @@ PopupSkin {
 
     required property PopupAanbiedingMediator mediator
     readonly property var texts: root.mediator.texts
+    readonly property real captionWidth: Math.max(datumVan.captionNeeds, datumTot.captionNeeds,
+                                                prijsVan.captionNeeds, prijsNu.captionNeeds)
 
     objectName: "PopupAanbiedingView"
     frameWidth: Theme.duByClass(900, 1000, 1800)
@@ -63,6 +65,9 @@ PopupSkin {
     }
 
     DealLine {
+        id: datumVan
+
+        captionWidth: root.captionWidth
         captionName: "lblDatumVan"
         caption: "Geldig van"
         valueName: "lblDatumStart"
@@ -70,6 +75,9 @@ PopupSkin {
     }
 
     DealLine {
+        id: datumTot
+
+        captionWidth: root.captionWidth
         captionName: "lblDatumTot"
         caption: "Tot en met"
         valueName: "lblDatumEinde"
@@ -77,6 +85,9 @@ PopupSkin {
     }
 
     DealLine {
+        id: prijsVan
+
+        captionWidth: root.captionWidth
         captionName: "lblPrijsVanaf"
         caption: "Normale prijs"
         valueName: "lblPrijsVan"
@@ -84,6 +95,9 @@ PopupSkin {
     }
 
     DealLine {
+        id: prijsNu
+
+        captionWidth: root.captionWidth
         captionName: "lblPrijsNu"
         caption: "Nu voor"
         valueName: "lblPrijsVoor"

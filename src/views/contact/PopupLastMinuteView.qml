@@ -7,6 +7,8 @@ PopupSkin {
 
     required property PopupLastMinuteMediator mediator
     readonly property var texts: root.mediator.texts
+    readonly property real captionWidth: Math.max(periode.captionNeeds, verblijf.captionNeeds,
+                                                prijs.captionNeeds)
 
     objectName: "PopupLastMinuteView"
     frameWidth: Theme.duByClass(900, 1000, 1800)
@@ -20,6 +22,9 @@ PopupSkin {
     }
 
     DealLine {
+        id: periode
+
+        captionWidth: root.captionWidth
         objectName: "grpPeriode"
         captionName: "lblPeriode"
         caption: "Vrij van"
@@ -28,6 +33,9 @@ PopupSkin {
     }
 
     DealLine {
+        id: verblijf
+
+        captionWidth: root.captionWidth
         captionName: "lblBeschikbaarheid"
         caption: "Verblijf"
         valueName: "txtBeschikbaarheid"
@@ -35,6 +43,9 @@ PopupSkin {
     }
 
     DealLine {
+        id: prijs
+
+        captionWidth: root.captionWidth
         objectName: "grpPrijsVoor"
         captionName: "lblPrijsVanaf"
         caption: root.texts.lblPrijsVanaf ?? ""

@@ -47,12 +47,17 @@ void ViewHost::pushView(const QString &viewClass, bool forward, const QVariantMa
 void ViewHost::customEvent(QEvent *)
 {
     Request request = *std::exchange(m_request, std::nullopt);
+    auto &stack = inject<ViewManager>();
     try {
         show(std::move(request));
+        m_shownPlace = stack.place();
     } catch (const framework::WiringError &error) {
         // No exception may pass through Qt's event loop. A screen that this build cannot make
-        // leaves the user where they are.
+        // leaves the user where they are, and the back stack with them, which the navigation has
+        // moved on already.
         qCritical("Cannot show a screen: %s", error.what());
+        if (m_shownPlace)
+            stack.restore(*m_shownPlace);
     }
 }
 

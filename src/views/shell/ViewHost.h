@@ -2,6 +2,7 @@
 
 #include "framework/Actor.h"
 #include "models/shell/NavigatorManager.h"
+#include "models/shell/ViewManager.h"
 
 #include <QQuickItem>
 
@@ -58,6 +59,8 @@ private:
     void show(Request request);
 
     std::optional<Request> m_request;
+    /// The back stack as it stood when the current screen showed.
+    std::optional<ViewManager::Place> m_shownPlace;
     QQuickItem *m_screenLayer = nullptr;
     std::unique_ptr<MediatedView> m_current;
     std::unique_ptr<MediatedView> m_outgoing;
