@@ -2,6 +2,7 @@
 
 #include "framework/Actor.h"
 #include "messages/Constants.h"
+#include "models/content/MainCategory.h"
 
 #include <QString>
 
@@ -161,7 +162,7 @@ public:
     LokatieCollection &lokatieFilteredCollection = inject<LokatieCollection>();
 
     // Listings
-    QString huidigeHoofdcategorie = Constants::HOOFDCATEGORIE_CONTENT_AGENDA;
+    QString huidigeHoofdcategorie = categories::agenda.code;
     std::shared_ptr<ContentVO> huidigeGeselecteerdeContent;
     /// One collection under two names.
     ContentCollection &contentCollection = inject<ContentCollection>();

@@ -4,6 +4,7 @@
 #include "messages/search/SearchEvents.h"
 #include "messages/sync/DataEvents.h"
 #include "models/ApplicationModel.h"
+#include "models/content/MainCategory.h"
 #include "models/search/SearchManager.h"
 #include "models/shell/DeviceManager.h"
 #include "models/shell/OperatingSystemChecker.h"
@@ -200,8 +201,7 @@ void ApplicationMediator::listenToSearch()
     });
     // It would answer the dated search, which asks nothing: it names no request.
     listen<ContentAgendaSearchedEvent>([this](const ContentAgendaSearchedEvent &event) {
-        m_model.searchManager.handleSearchResult(Constants::HOOFDCATEGORIE_CONTENT_AGENDA,
-                                                 event.arrayOfIds, 0);
+        m_model.searchManager.handleSearchResult(categories::agenda.code, event.arrayOfIds, 0);
     });
     listen<ContentCollectedEvent>([this](const ContentCollectedEvent &event) {
         m_model.searchManager.handleCollectedContentAfterSearch(event.hoofdcategorie_code,
