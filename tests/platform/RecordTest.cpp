@@ -2,7 +2,11 @@
 
 #include "support/Testing.h"
 
+#include <array>
+#include <cmath>
+
 using namespace platform::record;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -12,13 +16,17 @@ struct Sample : Record
     double price = 0;
     QString text = "initial";
     QByteArray picture;
+    std::array<QString, 2> names;
 
     static const Type &type()
     {
-        static const auto type = Type::of<Sample>("Sample", {{"id", &Sample::id},
-                                                             {"price", &Sample::price},
-                                                             {"text", &Sample::text},
-                                                             {"picture", &Sample::picture}});
+        static const auto type = Type::of<Sample>(
+            "Sample", {{"id", &Sample::id},
+                       {"price", &Sample::price},
+                       {"text", &Sample::text},
+                       {"picture", &Sample::picture},
+                       Field::of<Sample>(
+                           "name_2", [](auto &sample) -> auto & { return sample.names[1]; })});
         return type;
     }
 };
@@ -65,6 +73,31 @@ TEST(RecordTest, AValueOfAnotherShapeDoesNotFit)
         EXPECT_FALSE(Sample::type().field(name)->write(sample, given))
             << name << testing::PrintToString(given);
     }
+}
+
+TEST(RecordTest, ACopyTakesEveryValueAsItIs)
+{
+    // What a value would lose on its way through a bound value: no number, absent against empty.
+    Sample source;
+    source.id = 0;
+    source.price = std::nan("");
+    source.text = QString();
+    source.picture = QByteArray(4096, '\x07');
+    source.names = {u"een"_s, u""_s};
+    Sample target;
+    target.text = u"kept"_s;
+    target.names = {u"blijft"_s, QString()};
+    for (const Field &field : Sample::type().fields())
+        field.copy(source, target);
+
+    EXPECT_EQ(target.id, 0u);
+    EXPECT_TRUE(std::isnan(target.price));
+    EXPECT_TRUE(target.text.isNull());
+    // Shared, not copied: a kind's record holds the very thumbnails of its general row.
+    EXPECT_EQ(target.picture.constData(), source.picture.constData());
+    EXPECT_EQ(target.names[0], u"blijft"_s);
+    EXPECT_FALSE(target.names[1].isNull());
+    EXPECT_TRUE(target.names[1].isEmpty());
 }
 
 } // namespace

@@ -62,7 +62,7 @@ void ContentCollection::copyContentAlgemeen(const ContentVO *source, ContentVO *
     if (!source || !target)
         return;
     for (const record::Field &field : ContentVO::type().fields())
-        (void)field.write(*target, field.read(*source));
+        field.copy(*source, *target);
 }
 
 std::shared_ptr<ContentVO>

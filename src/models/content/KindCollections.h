@@ -50,7 +50,7 @@ public:
         for (auto field = fields.begin() + ContentVO::type().fields().size(); field != fields.end();
              ++field) {
             if (field->name() != QLatin1String(R::KEY))
-                (void)field->write(*target, field->read(*source));
+                field->copy(*source, *target);
         }
         if constexpr (requires { R::geolokatie_latitude; })
             target->afstand_vanaf_huidige_positie = source->afstand_vanaf_huidige_positie;

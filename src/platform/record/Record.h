@@ -50,6 +50,9 @@ public:
         field.m_write = [access](Record &record, const QVariant &value) {
             return assign(access(static_cast<R &>(record)), value);
         };
+        field.m_copy = [access](const Record &source, Record &target) {
+            access(static_cast<R &>(target)) = access(static_cast<const R &>(source));
+        };
         return field;
     }
 
@@ -61,6 +64,9 @@ public:
     {
         return m_write(record, value);
     }
+    /// Gives `target` the value of `source`, as it is: no conversion, and texts and bytes shared.
+    /// Both must be of the class whose Type holds this field.
+    void copy(const Record &source, Record &target) const { m_copy(source, target); }
 
 private:
     Field() = default;
@@ -68,6 +74,7 @@ private:
     QString m_name;
     std::function<QVariant(const Record &)> m_read;
     std::function<bool(Record &, const QVariant &)> m_write;
+    std::function<void(const Record &, Record &)> m_copy;
 };
 
 /// The one table of a record class's fields. It drives decoding, row reading and binding. Every

@@ -100,7 +100,8 @@ ScreenView {
             font.pixelSize: Math.max(1, height)
             color: "white"
             styleName: "SplashTitle"
-            text: "Kelvaro"
+            // Laid out once shown: fitting it loads a font engine per size tried.
+            text: visible ? "Kelvaro" : ""
             verticalAlignment: Text.AlignVCenter
             visible: root.mediator.titlesShown
         }
@@ -116,7 +117,7 @@ ScreenView {
             font.pixelSize: Math.max(1, height / 3)
             color: "white"
             styleName: "SplashSubTitle"
-            text: "Uw gids\nop Vorla"
+            text: visible ? "Uw gids\nop Vorla" : ""
             verticalAlignment: Text.AlignVCenter
             visible: root.mediator.titlesShown
             wrapMode: Text.NoWrap

@@ -61,15 +61,23 @@ Window {
             host: root.host
         }
 
-        ActionBar {
+        // Made when a screen first shows it, and kept: the start screen has none, and its texts
+        // would load font engines before the first frame.
+        Loader {
             id: actionBar
 
-            objectName: "actionBar"
+            function make() {
+                if (visible && !item)
+                    setSource("ActionBar.qml", { objectName: "actionBar", mediator: root.mediator })
+            }
+
             width: parent.width
-            mediator: root.mediator
             visible: (root.host.current as ScreenView)?.actionBarVisible ?? false
             // Under the screen, for one that reaches up over it.
             z: (root.host.current as ScreenView)?.coversActionBar ? -1 : 0
+
+            onVisibleChanged: make()
+            Component.onCompleted: make()
         }
 
         Item {
