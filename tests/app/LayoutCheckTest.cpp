@@ -41,11 +41,6 @@ QStringList rulesBroken(const QByteArray &content)
 {
     const auto window = windowWith(content);
     QCoreApplication::processEvents();
-    for (QQuickItem *c : window->contentItem()->childItems().first()->childItems()) {
-        qWarning() << c << c->childItems();
-        for (auto *t : c->childItems())
-            qWarning() << t->property("text") << t->isVisible() << t->opacity();
-    }
     QStringList rules;
     for (const support::LayoutFault &fault : support::LayoutCheck(*window).faults())
         rules << fault.rule;

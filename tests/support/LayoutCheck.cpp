@@ -60,7 +60,8 @@ qreal luminance(QColor colour)
 
 qreal contrast(QColor a, QColor b)
 {
-    const auto [dark, light] = std::minmax(luminance(a), luminance(b));
+    // minmax of two values would hand back references to the temporaries.
+    const auto [dark, light] = std::minmax({luminance(a), luminance(b)});
     return (light + 0.05) / (dark + 0.05);
 }
 
