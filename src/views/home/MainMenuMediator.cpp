@@ -97,15 +97,15 @@ void MainMenuMediator::setOrientation()
 
 void MainMenuMediator::initTiles()
 {
-    QVariantMap pictures;
+    TilePictures pictures;
     for (const MainCategory *category : categories::tiles) {
         const QString picture = HoofdcategorieTileManager::pictureForHoofdcategorie(
             m_model.hoofdcategorieCollection.getItemByCode(category->code).get());
-        pictures.insert(category->tile, picture.isEmpty() ? m_tilePictures.value(category->tile)
-                                                          : QVariant(picture));
+        pictures.byTile.insert(category->tile,
+                               picture.isEmpty() ? m_tilePictures.of(category->tile) : picture);
     }
-    pictures.insert(u"btnZoeken"_s,
-                    HoofdcategorieTileManager::pictureForCode(C::HOOFDCATEGORIE_ZOEKEN));
+    pictures.byTile.insert(u"btnZoeken"_s,
+                           HoofdcategorieTileManager::pictureForCode(C::HOOFDCATEGORIE_ZOEKEN));
     m_tilePictures = pictures;
     checkEvenementButton();
 }

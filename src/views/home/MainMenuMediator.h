@@ -1,5 +1,6 @@
 #pragma once
 
+#include "views/home/HoofdcategorieTileManager.h"
 #include "views/shell/ScreenMediator.h"
 #include "views/sync/DatabaseUpdateInfoMediator.h"
 
@@ -22,7 +23,7 @@ class MainMenuMediator : public kelvaro::ScreenMediator
     /// The names of the category tiles and the search's, without a suffix, in their places.
     Q_PROPERTY(QStringList categoryTiles MEMBER m_categoryTiles CONSTANT)
     /// By a tile's name without its arrangement's suffix: the picture that it shows.
-    Q_PROPERTY(QVariantMap tilePictures MEMBER m_tilePictures NOTIFY tilesChanged)
+    Q_PROPERTY(kelvaro::TilePictures tilePictures READ tilePictures NOTIFY tilesChanged)
     /// The three special-event tiles, each with `shown` and the `bytes` of its picture.
     Q_PROPERTY(QVariantList evenementTiles MEMBER m_evenementTiles NOTIFY tilesChanged)
 
@@ -33,6 +34,8 @@ public:
     Q_INVOKABLE void activate(const QString &control);
 
     bool onBackKey() override;
+
+    TilePictures tilePictures() const { return m_tilePictures; }
 
     // Handlers that no control reaches yet.
     /// Opens the menu of current offers.
@@ -78,7 +81,7 @@ private:
 
     DatabaseUpdateInfoMediator *m_updateInfo;
     QStringList m_categoryTiles;
-    QVariantMap m_tilePictures;
+    TilePictures m_tilePictures;
     QVariantList m_evenementTiles;
     QString m_selectedHoofdcategorieCode;
     /// The listing whose kind is being read; one at a time.
