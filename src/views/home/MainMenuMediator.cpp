@@ -116,10 +116,10 @@ void MainMenuMediator::checkEvenementButton()
     m_evenementTiles.clear();
     for (int place = 0; place < ApplicationModel::EVENEMENT_TEGELS; ++place) {
         const bool shown = *m_model.showEvenementButton.at(place);
-        m_evenementTiles.append(QVariantMap{
-            {u"stem"_s, u"btnEvenement%1"_s.arg(place + 1)},
-            {u"shown"_s, shown},
-            {u"bytes"_s, shown ? m_model.evenementManagers.at(place)->imageButton() : QByteArray()},
+        m_evenementTiles.append({
+            u"btnEvenement%1"_s.arg(place + 1),
+            shown,
+            shown ? m_model.evenementManagers.at(place)->imageButton() : QByteArray(),
         });
     }
     Q_EMIT tilesChanged();
