@@ -25,4 +25,14 @@ void ListingPopupMediator::openLink(const QUrl &link)
     inject<platform::LinkOpener>().open(link);
 }
 
+QStringList ListingPopupMediator::enabledOf(std::initializer_list<std::pair<QString, bool>> buttons)
+{
+    QStringList names;
+    for (const auto &[name, enabled] : buttons) {
+        if (enabled)
+            names.append(name);
+    }
+    return names;
+}
+
 } // namespace kelvaro

@@ -53,20 +53,20 @@ void PopupContactMediator::deelnemerLoaded(const DeelnemerVO &deelnemer)
             {u"txtMobiel"_s, Text::trim(deelnemer.mobiel)},
         });
     }
-    m_enabled = {
+    m_enabled = enabledOf({
         {u"btnTelefoon"_s, !tablet && !deelnemer.telefoon.isEmpty()},
         {u"btnMobiel"_s, !tablet && !deelnemer.mobiel.isEmpty()},
         {u"btnWebsite"_s, !deelnemer.website.isEmpty()},
         {u"btnFacebook"_s, !deelnemer.facebook.isEmpty()},
         {u"btnTwitter"_s, !deelnemer.twitter.isEmpty()},
         {u"btnGooglePlus"_s, !deelnemer.google_plus.isEmpty()},
-    };
+    });
     Q_EMIT changed();
 }
 
 void PopupContactMediator::activate(const QString &control)
 {
-    if (!m_deelnemer || !m_enabled.value(control).toBool())
+    if (!m_deelnemer || !m_enabled.contains(control))
         return;
     const DeelnemerVO &d = *m_deelnemer;
     if (control == "btnTelefoon"_L1) {
