@@ -13,7 +13,7 @@ void ListingPopupMediator::setContent(std::shared_ptr<ContentVO> content)
 
 void ListingPopupMediator::onRegister()
 {
-    m_texts.clear();
+    m_texts.byName.clear();
     m_enabled.clear();
     if (m_content)
         displayContent(*m_content);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "views/shell/PopupMediator.h"
+#include "views/shell/TextsByName.h"
 
 #include <QStringList>
-#include <QVariantMap>
 
 #include <initializer_list>
 #include <memory>
@@ -23,7 +23,7 @@ class ListingPopupMediator : public kelvaro::PopupMediator
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Comes with its view")
-    Q_PROPERTY(QVariantMap texts MEMBER m_texts NOTIFY changed)
+    Q_PROPERTY(kelvaro::TextsByName texts READ texts NOTIFY changed)
     Q_PROPERTY(QStringList enabledButtons MEMBER m_enabled NOTIFY changed)
 
 public:
@@ -34,6 +34,8 @@ public:
 
     /// A tap on a control, by its name.
     Q_INVOKABLE virtual void activate(const QString &control) { Q_UNUSED(control); }
+
+    TextsByName texts() const { return m_texts; }
 
 Q_SIGNALS:
     void changed();
@@ -49,7 +51,7 @@ protected:
 
     const std::shared_ptr<ContentVO> &content() const { return m_content; }
 
-    QVariantMap m_texts;
+    TextsByName m_texts;
     QStringList m_enabled;
 
 private:

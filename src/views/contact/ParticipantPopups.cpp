@@ -32,7 +32,7 @@ void PopupContactMediator::deelnemerLoaded(const DeelnemerVO &deelnemer)
     const int n = tablet ? 40 : 35;
     const auto shorten = [n](const QString &text) { return Text::truncate(text, n); };
     if (deelnemer.isContactgegevensAllesTonen()) {
-        m_texts.insert({
+        m_texts.byName.insert({
             {u"txtEmail"_s, shorten(deelnemer.email)},
             {u"txtNaam"_s, Text::trim(deelnemer.naam())},
             {u"txtAdres"_s, shorten(deelnemer.adres())},
@@ -47,7 +47,7 @@ void PopupContactMediator::deelnemerLoaded(const DeelnemerVO &deelnemer)
             {u"txtGooglePlus"_s, shorten(deelnemer.google_plus)},
         });
     } else if (deelnemer.isContactgegevensBeperktTonen()) {
-        m_texts.insert({
+        m_texts.byName.insert({
             {u"txtEmail"_s, shorten(deelnemer.email)},
             {u"txtTelefoon"_s, Text::trim(deelnemer.telefoon)},
             {u"txtMobiel"_s, Text::trim(deelnemer.mobiel)},

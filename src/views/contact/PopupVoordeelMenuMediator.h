@@ -1,7 +1,7 @@
 #pragma once
 
-#include "views/home/HoofdcategorieTileManager.h"
 #include "views/shell/PopupMediator.h"
+#include "views/shell/TextsByName.h"
 
 namespace kelvaro {
 
@@ -12,7 +12,7 @@ class PopupVoordeelMenuMediator : public kelvaro::PopupMediator
     QML_ELEMENT
     QML_UNCREATABLE("Comes with its view")
     /// The tile's picture by the tile's name.
-    Q_PROPERTY(kelvaro::TilePictures tilePictures READ tilePictures NOTIFY changed)
+    Q_PROPERTY(kelvaro::TextsByName tilePictures READ tilePictures NOTIFY changed)
 
 public:
     using PopupMediator::PopupMediator;
@@ -20,7 +20,7 @@ public:
     /// A tap on a tile, by its name.
     Q_INVOKABLE void activate(const QString &tile);
 
-    TilePictures tilePictures() const { return m_tilePictures; }
+    TextsByName tilePictures() const { return m_tilePictures; }
 
 Q_SIGNALS:
     void changed();
@@ -29,7 +29,7 @@ protected:
     void onRegister() override;
 
 private:
-    TilePictures m_tilePictures;
+    TextsByName m_tilePictures;
 };
 
 } // namespace kelvaro

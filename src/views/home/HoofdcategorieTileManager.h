@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
-#include <QtQml/qqml.h>
 
 namespace kelvaro {
 
@@ -17,19 +15,6 @@ public:
     static QString pictureForHoofdcategorie(const HoofdcategorieVO *hoofdcategorie);
     /// The picture of "LAST_MINUTES", "VOORDEEL", "ZOEKEN" or "EVENEMENT".
     static QString pictureForCode(const QString &code);
-};
-
-/// The pictures of a menu's tiles, by a tile's name without its arrangement's suffix.
-struct TilePictures
-{
-    Q_GADGET
-    QML_VALUE_TYPE(tilePictures)
-
-public:
-    /// Empty for a tile without a picture.
-    Q_INVOKABLE QString of(const QString &tile) const { return byTile.value(tile); }
-
-    QHash<QString, QString> byTile;
 };
 
 } // namespace kelvaro

@@ -97,14 +97,14 @@ void MainMenuMediator::setOrientation()
 
 void MainMenuMediator::initTiles()
 {
-    TilePictures pictures;
+    TextsByName pictures;
     for (const MainCategory *category : categories::tiles) {
         const QString picture = HoofdcategorieTileManager::pictureForHoofdcategorie(
             m_model.hoofdcategorieCollection.getItemByCode(category->code).get());
-        pictures.byTile.insert(category->tile,
+        pictures.byName.insert(category->tile,
                                picture.isEmpty() ? m_tilePictures.of(category->tile) : picture);
     }
-    pictures.byTile.insert(u"btnZoeken"_s,
+    pictures.byName.insert(u"btnZoeken"_s,
                            HoofdcategorieTileManager::pictureForCode(C::HOOFDCATEGORIE_ZOEKEN));
     m_tilePictures = pictures;
     checkEvenementButton();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "views/home/HoofdcategorieTileManager.h"
 #include "views/shell/ScreenMediator.h"
+#include "views/shell/TextsByName.h"
 #include "views/sync/DatabaseUpdateInfoMediator.h"
 
 #include <QByteArray>
@@ -51,7 +51,7 @@ class MainMenuMediator : public kelvaro::ScreenMediator
     /// The names of the category tiles and the search's, without a suffix, in their places.
     Q_PROPERTY(QStringList categoryTiles MEMBER m_categoryTiles CONSTANT)
     /// By a tile's name without its arrangement's suffix: the picture that it shows.
-    Q_PROPERTY(kelvaro::TilePictures tilePictures READ tilePictures NOTIFY tilesChanged)
+    Q_PROPERTY(kelvaro::TextsByName tilePictures READ tilePictures NOTIFY tilesChanged)
     /// The three special-event tiles, in their places.
     Q_PROPERTY(QList<kelvaro::EvenementTile> evenementTiles READ evenementTiles NOTIFY tilesChanged)
 
@@ -63,7 +63,7 @@ public:
 
     bool onBackKey() override;
 
-    TilePictures tilePictures() const { return m_tilePictures; }
+    TextsByName tilePictures() const { return m_tilePictures; }
     QList<EvenementTile> evenementTiles() const { return m_evenementTiles; }
 
     // Handlers that no control reaches yet.
@@ -110,7 +110,7 @@ private:
 
     DatabaseUpdateInfoMediator *m_updateInfo;
     QStringList m_categoryTiles;
-    TilePictures m_tilePictures;
+    TextsByName m_tilePictures;
     QList<EvenementTile> m_evenementTiles;
     QString m_selectedHoofdcategorieCode;
     /// The listing whose kind is being read; one at a time.
