@@ -81,20 +81,20 @@ void VorlaHopperMapMediator::initMap()
             {u"name"_s, u"route629"_s}, {u"color"_s, u"#5DB257"_s}, {u"points"_s, route629}}};
 }
 
-QVariantList VorlaHopperMapMediator::markerSet(int size) const
+QList<MapMarker> VorlaHopperMapMediator::markerSet(int size) const
 {
     // Labels are decided once, by the zoom level at which the map opens.
     const bool labelled = m_zoomLevel >= 18;
-    QVariantList markers;
+    QList<MapMarker> markers;
     for (const auto &stop : m_model.vorlaHopperHaltes.rows()) {
         const QString colour = colourOf(stop->icon);
-        markers.append(QVariantMap{
-            {u"key"_s, stop->name},
-            {u"latitude"_s, stop->latitude},
-            {u"longitude"_s, stop->longitude},
-            {u"icon"_s, colour.isEmpty() ? u"purple"_s : colour},
-            {u"size"_s, size},
-            {u"label"_s, labelled ? stop->name : QString()},
+        markers.append({
+            .key = stop->name,
+            .latitude = stop->latitude,
+            .longitude = stop->longitude,
+            .icon = colour.isEmpty() ? u"purple"_s : colour,
+            .size = size,
+            .label = labelled ? stop->name : QString(),
         });
     }
     return markers;

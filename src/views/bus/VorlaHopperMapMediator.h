@@ -4,11 +4,48 @@
 #include "views/shell/PopupMediator.h"
 #include "views/shell/ScreenMediator.h"
 
+#include <QHash>
+#include <QList>
+#include <QString>
 #include <QVariantList>
+#include <QtQml/qqml.h>
 
 namespace kelvaro {
 
 struct VorlaHopperBusstopVO;
+
+/// A stop's marker on the map.
+struct MapMarker
+{
+    Q_GADGET
+    QML_VALUE_TYPE(mapMarker)
+    /// The stop's name, which a tap on the marker hands back.
+    Q_PROPERTY(QString key MEMBER key)
+    Q_PROPERTY(double latitude MEMBER latitude)
+    Q_PROPERTY(double longitude MEMBER longitude)
+    /// The colour of its picture.
+    Q_PROPERTY(QString icon MEMBER icon)
+    /// In design units.
+    Q_PROPERTY(int size MEMBER size)
+    /// Empty for a marker without a label.
+    Q_PROPERTY(QString label MEMBER label)
+
+public:
+    QString key;
+    double latitude = 0;
+    double longitude = 0;
+    QString icon;
+    int size = 0;
+    QString label;
+};
+
+struct MapMarkerList
+{
+    Q_GADGET
+    QML_FOREIGN(QList<kelvaro::MapMarker>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(kelvaro::MapMarker)
+};
 
 /// The bus-hopper's stops and its two lines on a tile map, in three marker sizes that follow the
 /// zoom level. It draws what the start-up loaded when it opened, and fetches only the tiles.
@@ -24,8 +61,8 @@ class VorlaHopperMapMediator : public kelvaro::ScreenMediator
     Q_PROPERTY(bool zoomOutEnabled MEMBER m_zoomOutEnabled NOTIFY zoomChanged)
     /// "SMALL", "MEDIUM" or "LARGE": the marker set on the map.
     Q_PROPERTY(QString markerSet MEMBER m_markerSet NOTIFY zoomChanged)
-    /// The stops of the set, each with key, latitude, longitude, icon, size and label.
-    Q_PROPERTY(QVariantList markers READ markers NOTIFY zoomChanged)
+    /// The stops of the set.
+    Q_PROPERTY(QList<kelvaro::MapMarker> markers READ markers NOTIFY zoomChanged)
     /// The two lines, each with its colour and points.
     Q_PROPERTY(QVariantList lines MEMBER m_lines CONSTANT)
 
@@ -52,7 +89,7 @@ public:
     /// A tap on the marker of that stop.
     Q_INVOKABLE void showInfo(const QString &name);
 
-    QVariantList markers() const { return m_markerSets.value(m_markerSet); }
+    QList<MapMarker> markers() const { return m_markerSets.value(m_markerSet); }
     int zoomLevel() const { return m_zoomLevel; }
 
 Q_SIGNALS:
@@ -63,7 +100,7 @@ protected:
 
 private:
     void initMap();
-    QVariantList markerSet(int size) const;
+    QList<MapMarker> markerSet(int size) const;
 
     MapTiles *m_tiles = nullptr;
     double m_latitude = 0;
@@ -71,7 +108,7 @@ private:
     int m_zoomLevel = START_ZOOM_LEVEL;
     bool m_zoomOutEnabled = true;
     QString m_markerSet = HALTES_SMALL;
-    QHash<QString, QVariantList> m_markerSets;
+    QHash<QString, QList<MapMarker>> m_markerSets;
     QVariantList m_lines;
 };
 
