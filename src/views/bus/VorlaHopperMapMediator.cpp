@@ -28,11 +28,6 @@ QString colourOf(const QString &icon)
     return {};
 }
 
-QVariantMap point(double latitude, double longitude)
-{
-    return {{u"latitude"_s, latitude}, {u"longitude"_s, longitude}};
-}
-
 } // namespace
 
 VorlaHopperMapMediator::VorlaHopperMapMediator(framework::Injector &injector)
@@ -63,22 +58,19 @@ void VorlaHopperMapMediator::initMap()
                     {HALTES_LARGE, markerSet(ICON_SIZE_LARGE)}};
 
     // One line per route, through its segments in the order of the table.
-    QVariantList route28;
-    QVariantList route629;
+    QList<MapPoint> route28;
+    QList<MapPoint> route629;
     for (const auto &segment : m_model.vorlaHopperRoutes.rows()) {
-        QVariantList *line = segment->line == VorlaHopperRouteVO::VORLAHOPPER_ROUTE_28 ? &route28
-                             : segment->line == VorlaHopperRouteVO::VORLAHOPPER_ROUTE_629
-                                 ? &route629
-                                 : nullptr;
+        QList<MapPoint> *line = segment->line == VorlaHopperRouteVO::VORLAHOPPER_ROUTE_28 ? &route28
+                                : segment->line == VorlaHopperRouteVO::VORLAHOPPER_ROUTE_629
+                                    ? &route629
+                                    : nullptr;
         if (!line)
             continue;
-        line->append(point(segment->start_latitude, segment->start_longitude));
-        line->append(point(segment->end_latitude, segment->end_longitude));
+        line->append({segment->start_latitude, segment->start_longitude});
+        line->append({segment->end_latitude, segment->end_longitude});
     }
-    m_lines = {
-        QVariantMap{{u"name"_s, u"route28"_s}, {u"color"_s, u"#6F58FF"_s}, {u"points"_s, route28}},
-        QVariantMap{
-            {u"name"_s, u"route629"_s}, {u"color"_s, u"#5DB257"_s}, {u"points"_s, route629}}};
+    m_lines = {{u"route28"_s, u"#6F58FF"_s, route28}, {u"route629"_s, u"#5DB257"_s, route629}};
 }
 
 QList<MapMarker> VorlaHopperMapMediator::markerSet(int size) const

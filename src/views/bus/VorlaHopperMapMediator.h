@@ -7,7 +7,6 @@
 #include <QHash>
 #include <QList>
 #include <QString>
-#include <QVariantList>
 #include <QtQml/qqml.h>
 
 namespace kelvaro {
@@ -47,6 +46,51 @@ struct MapMarkerList
     QML_SEQUENTIAL_CONTAINER(kelvaro::MapMarker)
 };
 
+struct MapPoint
+{
+    Q_GADGET
+    QML_VALUE_TYPE(mapPoint)
+    Q_PROPERTY(double latitude MEMBER latitude)
+    Q_PROPERTY(double longitude MEMBER longitude)
+
+public:
+    double latitude = 0;
+    double longitude = 0;
+
+    friend bool operator==(const MapPoint &, const MapPoint &) = default;
+};
+
+struct MapPointList
+{
+    Q_GADGET
+    QML_FOREIGN(QList<kelvaro::MapPoint>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(kelvaro::MapPoint)
+};
+
+/// A line on the map, through its points in their order.
+struct MapLine
+{
+    Q_GADGET
+    QML_VALUE_TYPE(mapLine)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString color MEMBER color)
+    Q_PROPERTY(QList<kelvaro::MapPoint> points MEMBER points)
+
+public:
+    QString name;
+    QString color;
+    QList<MapPoint> points;
+};
+
+struct MapLineList
+{
+    Q_GADGET
+    QML_FOREIGN(QList<kelvaro::MapLine>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(kelvaro::MapLine)
+};
+
 /// The bus-hopper's stops and its two lines on a tile map, in three marker sizes that follow the
 /// zoom level. It draws what the start-up loaded when it opened, and fetches only the tiles.
 class VorlaHopperMapMediator : public kelvaro::ScreenMediator
@@ -63,8 +107,8 @@ class VorlaHopperMapMediator : public kelvaro::ScreenMediator
     Q_PROPERTY(QString markerSet MEMBER m_markerSet NOTIFY zoomChanged)
     /// The stops of the set.
     Q_PROPERTY(QList<kelvaro::MapMarker> markers READ markers NOTIFY zoomChanged)
-    /// The two lines, each with its colour and points.
-    Q_PROPERTY(QVariantList lines MEMBER m_lines CONSTANT)
+    /// The two lines.
+    Q_PROPERTY(QList<kelvaro::MapLine> lines READ lines CONSTANT)
 
 public:
     static constexpr int ICON_SIZE_SMALL = 35;
@@ -91,6 +135,7 @@ public:
 
     QList<MapMarker> markers() const { return m_markerSets.value(m_markerSet); }
     int zoomLevel() const { return m_zoomLevel; }
+    QList<MapLine> lines() const { return m_lines; }
 
 Q_SIGNALS:
     void zoomChanged();
@@ -109,7 +154,7 @@ private:
     bool m_zoomOutEnabled = true;
     QString m_markerSet = HALTES_SMALL;
     QHash<QString, QList<MapMarker>> m_markerSets;
-    QVariantList m_lines;
+    QList<MapLine> m_lines;
 };
 
 /// A stop's name, its text and its picture.
