@@ -47,17 +47,11 @@ ContentListMediator::ContentListMediator(framework::Injector &injector, const Li
 
 ContentListMediator::~ContentListMediator() = default;
 
-QVariantList ContentListMediator::viewMenu() const
+QList<ViewMenuItem> ContentListMediator::viewMenu() const
 {
-    QVariantList items{
-        QVariantMap{{u"id"_s, MenuUpdateDatabase},
-                    {u"label"_s, u"Vernieuwen"_s},
-                    {u"icon"_s, u"cloud_sync"_s}},
-    };
-    if (!m_kind.kindOf) {
-        items.append(QVariantMap{
-            {u"id"_s, MenuFilter}, {u"label"_s, u"Filteren"_s}, {u"icon"_s, u"filter_alt"_s}});
-    }
+    QList<ViewMenuItem> items{{MenuUpdateDatabase, u"Vernieuwen"_s, u"cloud_sync"_s}};
+    if (!m_kind.kindOf)
+        items.append({MenuFilter, u"Filteren"_s, u"filter_alt"_s});
     return items;
 }
 

@@ -7,8 +7,10 @@
 #include "views/shell/ScreenMediator.h"
 #include "views/sync/DatabaseUpdateInfoMediator.h"
 
+#include <QList>
 #include <QQmlComponent>
-#include <QVariantList>
+#include <QString>
+#include <QtQml/qqml.h>
 
 namespace kelvaro {
 
@@ -20,6 +22,30 @@ class ContentListMediator;
 struct ContentShowSearchResultsEvent;
 struct DataLoadedEvent;
 struct DeelnemerLoadedEvent;
+
+/// An item of a screen's view menu.
+struct ViewMenuItem
+{
+    Q_GADGET
+    QML_VALUE_TYPE(viewMenuItem)
+    /// The item's name, which its tap hands back.
+    Q_PROPERTY(QString id MEMBER id)
+    Q_PROPERTY(QString label MEMBER label)
+    Q_PROPERTY(QString icon MEMBER icon)
+
+public:
+    QString id;
+    QString label;
+    QString icon;
+};
+
+struct ViewMenuItemList
+{
+    Q_GADGET
+    QML_FOREIGN(QList<kelvaro::ViewMenuItem>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(kelvaro::ViewMenuItem)
+};
 
 /// How a kind's list shows itself under the filter that it finds at its registration.
 struct SpecialRows
@@ -82,8 +108,7 @@ class ContentListMediator : public kelvaro::ScreenMediator
     /// The refresh chain runs.
     Q_PROPERTY(bool updating MEMBER m_updating NOTIFY stateChanged)
     Q_PROPERTY(bool viewMenuOpen MEMBER m_viewMenuOpen NOTIFY stateChanged)
-    /// Each item with its `id`, `label` and `icon`.
-    Q_PROPERTY(QVariantList viewMenu READ viewMenu CONSTANT)
+    Q_PROPERTY(QList<kelvaro::ViewMenuItem> viewMenu READ viewMenu CONSTANT)
 
 public:
     ContentListMediator(framework::Injector &injector, const ListKind &kind);
@@ -92,7 +117,7 @@ public:
     ContentListModel *rows() const { return m_rows.get(); }
     QString hoofdcategorieCode() const { return m_kind.code; }
     bool buttonPeriodeShown() const { return m_kind.buttonPeriode; }
-    QVariantList viewMenu() const;
+    QList<ViewMenuItem> viewMenu() const;
     bool buttonSearchShown() const { return !m_kind.kindOf; }
 
     /// A tap on a row; -1 or an index beyond the rows does nothing.

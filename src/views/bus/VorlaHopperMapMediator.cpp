@@ -28,11 +28,6 @@ QString colourOf(const QString &icon)
     return {};
 }
 
-QVariantMap point(double latitude, double longitude)
-{
-    return {{u"latitude"_s, latitude}, {u"longitude"_s, longitude}};
-}
-
 } // namespace
 
 VorlaHopperMapMediator::VorlaHopperMapMediator(framework::Injector &injector)
@@ -63,38 +58,35 @@ void VorlaHopperMapMediator::initMap()
                     {HALTES_LARGE, markerSet(ICON_SIZE_LARGE)}};
 
     // One line per route, through its segments in the order of the table.
-    QVariantList route28;
-    QVariantList route629;
+    QList<MapPoint> route28;
+    QList<MapPoint> route629;
     for (const auto &segment : m_model.vorlaHopperRoutes.rows()) {
-        QVariantList *line = segment->line == VorlaHopperRouteVO::VORLAHOPPER_ROUTE_28 ? &route28
-                             : segment->line == VorlaHopperRouteVO::VORLAHOPPER_ROUTE_629
-                                 ? &route629
-                                 : nullptr;
+        QList<MapPoint> *line = segment->line == VorlaHopperRouteVO::VORLAHOPPER_ROUTE_28 ? &route28
+                                : segment->line == VorlaHopperRouteVO::VORLAHOPPER_ROUTE_629
+                                    ? &route629
+                                    : nullptr;
         if (!line)
             continue;
-        line->append(point(segment->start_latitude, segment->start_longitude));
-        line->append(point(segment->end_latitude, segment->end_longitude));
+        line->append({segment->start_latitude, segment->start_longitude});
+        line->append({segment->end_latitude, segment->end_longitude});
     }
-    m_lines = {
-        QVariantMap{{u"name"_s, u"route28"_s}, {u"color"_s, u"#6F58FF"_s}, {u"points"_s, route28}},
-        QVariantMap{
-            {u"name"_s, u"route629"_s}, {u"color"_s, u"#5DB257"_s}, {u"points"_s, route629}}};
+    m_lines = {{u"route28"_s, u"#6F58FF"_s, route28}, {u"route629"_s, u"#5DB257"_s, route629}};
 }
 
-QVariantList VorlaHopperMapMediator::markerSet(int size) const
+QList<MapMarker> VorlaHopperMapMediator::markerSet(int size) const
 {
     // Labels are decided once, by the zoom level at which the map opens.
     const bool labelled = m_zoomLevel >= 18;
-    QVariantList markers;
+    QList<MapMarker> markers;
     for (const auto &stop : m_model.vorlaHopperHaltes.rows()) {
         const QString colour = colourOf(stop->icon);
-        markers.append(QVariantMap{
-            {u"key"_s, stop->name},
-            {u"latitude"_s, stop->latitude},
-            {u"longitude"_s, stop->longitude},
-            {u"icon"_s, colour.isEmpty() ? u"purple"_s : colour},
-            {u"size"_s, size},
-            {u"label"_s, labelled ? stop->name : QString()},
+        markers.append({
+            .key = stop->name,
+            .latitude = stop->latitude,
+            .longitude = stop->longitude,
+            .icon = colour.isEmpty() ? u"purple"_s : colour,
+            .size = size,
+            .label = labelled ? stop->name : QString(),
         });
     }
     return markers;

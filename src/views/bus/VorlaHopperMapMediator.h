@@ -4,11 +4,92 @@
 #include "views/shell/PopupMediator.h"
 #include "views/shell/ScreenMediator.h"
 
-#include <QVariantList>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QtQml/qqml.h>
 
 namespace kelvaro {
 
 struct VorlaHopperBusstopVO;
+
+/// A stop's marker on the map.
+struct MapMarker
+{
+    Q_GADGET
+    QML_VALUE_TYPE(mapMarker)
+    /// The stop's name, which a tap on the marker hands back.
+    Q_PROPERTY(QString key MEMBER key)
+    Q_PROPERTY(double latitude MEMBER latitude)
+    Q_PROPERTY(double longitude MEMBER longitude)
+    /// The colour of its picture.
+    Q_PROPERTY(QString icon MEMBER icon)
+    /// In design units.
+    Q_PROPERTY(int size MEMBER size)
+    /// Empty for a marker without a label.
+    Q_PROPERTY(QString label MEMBER label)
+
+public:
+    QString key;
+    double latitude = 0;
+    double longitude = 0;
+    QString icon;
+    int size = 0;
+    QString label;
+};
+
+struct MapMarkerList
+{
+    Q_GADGET
+    QML_FOREIGN(QList<kelvaro::MapMarker>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(kelvaro::MapMarker)
+};
+
+struct MapPoint
+{
+    Q_GADGET
+    QML_VALUE_TYPE(mapPoint)
+    Q_PROPERTY(double latitude MEMBER latitude)
+    Q_PROPERTY(double longitude MEMBER longitude)
+
+public:
+    double latitude = 0;
+    double longitude = 0;
+
+    friend bool operator==(const MapPoint &, const MapPoint &) = default;
+};
+
+struct MapPointList
+{
+    Q_GADGET
+    QML_FOREIGN(QList<kelvaro::MapPoint>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(kelvaro::MapPoint)
+};
+
+/// A line on the map, through its points in their order.
+struct MapLine
+{
+    Q_GADGET
+    QML_VALUE_TYPE(mapLine)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString color MEMBER color)
+    Q_PROPERTY(QList<kelvaro::MapPoint> points MEMBER points)
+
+public:
+    QString name;
+    QString color;
+    QList<MapPoint> points;
+};
+
+struct MapLineList
+{
+    Q_GADGET
+    QML_FOREIGN(QList<kelvaro::MapLine>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(kelvaro::MapLine)
+};
 
 /// The bus-hopper's stops and its two lines on a tile map, in three marker sizes that follow the
 /// zoom level. It draws what the start-up loaded when it opened, and fetches only the tiles.
@@ -24,10 +105,10 @@ class VorlaHopperMapMediator : public kelvaro::ScreenMediator
     Q_PROPERTY(bool zoomOutEnabled MEMBER m_zoomOutEnabled NOTIFY zoomChanged)
     /// "SMALL", "MEDIUM" or "LARGE": the marker set on the map.
     Q_PROPERTY(QString markerSet MEMBER m_markerSet NOTIFY zoomChanged)
-    /// The stops of the set, each with key, latitude, longitude, icon, size and label.
-    Q_PROPERTY(QVariantList markers READ markers NOTIFY zoomChanged)
-    /// The two lines, each with its colour and points.
-    Q_PROPERTY(QVariantList lines MEMBER m_lines CONSTANT)
+    /// The stops of the set.
+    Q_PROPERTY(QList<kelvaro::MapMarker> markers READ markers NOTIFY zoomChanged)
+    /// The two lines.
+    Q_PROPERTY(QList<kelvaro::MapLine> lines READ lines CONSTANT)
 
 public:
     static constexpr int ICON_SIZE_SMALL = 35;
@@ -52,8 +133,9 @@ public:
     /// A tap on the marker of that stop.
     Q_INVOKABLE void showInfo(const QString &name);
 
-    QVariantList markers() const { return m_markerSets.value(m_markerSet); }
+    QList<MapMarker> markers() const { return m_markerSets.value(m_markerSet); }
     int zoomLevel() const { return m_zoomLevel; }
+    QList<MapLine> lines() const { return m_lines; }
 
 Q_SIGNALS:
     void zoomChanged();
@@ -63,7 +145,7 @@ protected:
 
 private:
     void initMap();
-    QVariantList markerSet(int size) const;
+    QList<MapMarker> markerSet(int size) const;
 
     MapTiles *m_tiles = nullptr;
     double m_latitude = 0;
@@ -71,8 +153,8 @@ private:
     int m_zoomLevel = START_ZOOM_LEVEL;
     bool m_zoomOutEnabled = true;
     QString m_markerSet = HALTES_SMALL;
-    QHash<QString, QVariantList> m_markerSets;
-    QVariantList m_lines;
+    QHash<QString, QList<MapMarker>> m_markerSets;
+    QList<MapLine> m_lines;
 };
 
 /// A stop's name, its text and its picture.

@@ -15,16 +15,16 @@ void PopupOnlineBoekenMediator::displayContent(const ContentVO &content)
         return;
     m_links = *found;
     const bool calls = callsFromTablet() || !m_model.deviceManager.deviceIsTablet();
-    m_enabled = {
+    m_enabled = enabledOf({
         {u"btnTelefoon"_s, calls && !m_links.telefoon.isEmpty()},
         {u"btnWebsite"_s, !m_links.url.isEmpty()},
         {u"btnEmail"_s, !m_links.email.isEmpty()},
-    };
+    });
 }
 
 void PopupOnlineBoekenMediator::activate(const QString &control)
 {
-    if (!m_enabled.value(control).toBool())
+    if (!m_enabled.contains(control))
         return;
     if (control == "btnTelefoon"_L1)
         openLink(QUrl(u"tel:"_s + m_links.telefoon));

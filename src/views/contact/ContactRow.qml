@@ -10,7 +10,7 @@ GridLayout {
     // The end of the names of the row's controls, such as "Email".
     required property string field
     required property string caption
-    required property var texts
+    required property textsByName texts
     // Shared by the rows of a card, so that their values line up.
     required property real captionWidth
     readonly property bool besideCaption: captionWidth + columnSpacing + value.implicitWidth
@@ -36,7 +36,7 @@ GridLayout {
         id: value
 
         objectName: "txt" + root.field
-        text: root.texts["txt" + root.field] ?? ""
+        text: root.texts.of("txt" + root.field)
         textFormat: Text.PlainText
         wrapMode: Text.NoWrap
     }

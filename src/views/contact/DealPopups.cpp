@@ -23,7 +23,7 @@ void PopupAanbiedingMediator::displayContent(const ContentVO &content)
     const auto *offer = dynamic_cast<const AanbiedingVO *>(&content);
     if (!offer)
         return;
-    m_texts = {
+    m_texts.byName = {
         {u"lblTitel"_s, offer->aanbieding_titel},
         {u"lblOmschrijving"_s, offer->aanbieding_omschrijving},
         {u"lblDatumStart"_s, PopupTexts::shownDate(offer->aanbieding_datum_start)},
@@ -39,7 +39,7 @@ void PopupLastMinuteMediator::displayContent(const ContentVO &content)
     const auto *deal = dynamic_cast<const ContentOvernachtenVO *>(&content);
     if (!deal)
         return;
-    m_texts = {
+    m_texts.byName = {
         {u"txtPeriode"_s, PopupTexts::shownDate(deal->last_minute_periode_vrij_van) + u" tot "_s
                               + PopupTexts::shownDate(deal->last_minute_periode_vrij_tot)},
         {u"txtBeschikbaarheid"_s, deal->lastMinuteBeschikbaarheid()},

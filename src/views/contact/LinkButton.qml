@@ -9,7 +9,7 @@ CustomButton {
     required property ListingPopupMediator mediator
     required property string label
 
-    enabled: mediator.enabledButtons[objectName] ?? false
+    enabled: Array.from(mediator.enabledButtons).includes(objectName)
     implicitWidth: implicitHeight
     Accessible.name: label
 

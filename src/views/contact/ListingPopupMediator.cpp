@@ -13,7 +13,7 @@ void ListingPopupMediator::setContent(std::shared_ptr<ContentVO> content)
 
 void ListingPopupMediator::onRegister()
 {
-    m_texts.clear();
+    m_texts.byName.clear();
     m_enabled.clear();
     if (m_content)
         displayContent(*m_content);
@@ -23,6 +23,16 @@ void ListingPopupMediator::onRegister()
 void ListingPopupMediator::openLink(const QUrl &link)
 {
     inject<platform::LinkOpener>().open(link);
+}
+
+QStringList ListingPopupMediator::enabledOf(std::initializer_list<std::pair<QString, bool>> buttons)
+{
+    QStringList names;
+    for (const auto &[name, enabled] : buttons) {
+        if (enabled)
+            names.append(name);
+    }
+    return names;
 }
 
 } // namespace kelvaro

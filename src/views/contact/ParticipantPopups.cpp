@@ -32,7 +32,7 @@ void PopupContactMediator::deelnemerLoaded(const DeelnemerVO &deelnemer)
     const int n = tablet ? 40 : 35;
     const auto shorten = [n](const QString &text) { return Text::truncate(text, n); };
     if (deelnemer.isContactgegevensAllesTonen()) {
-        m_texts.insert({
+        m_texts.byName.insert({
             {u"txtEmail"_s, shorten(deelnemer.email)},
             {u"txtNaam"_s, Text::trim(deelnemer.naam())},
             {u"txtAdres"_s, shorten(deelnemer.adres())},
@@ -47,26 +47,26 @@ void PopupContactMediator::deelnemerLoaded(const DeelnemerVO &deelnemer)
             {u"txtGooglePlus"_s, shorten(deelnemer.google_plus)},
         });
     } else if (deelnemer.isContactgegevensBeperktTonen()) {
-        m_texts.insert({
+        m_texts.byName.insert({
             {u"txtEmail"_s, shorten(deelnemer.email)},
             {u"txtTelefoon"_s, Text::trim(deelnemer.telefoon)},
             {u"txtMobiel"_s, Text::trim(deelnemer.mobiel)},
         });
     }
-    m_enabled = {
+    m_enabled = enabledOf({
         {u"btnTelefoon"_s, !tablet && !deelnemer.telefoon.isEmpty()},
         {u"btnMobiel"_s, !tablet && !deelnemer.mobiel.isEmpty()},
         {u"btnWebsite"_s, !deelnemer.website.isEmpty()},
         {u"btnFacebook"_s, !deelnemer.facebook.isEmpty()},
         {u"btnTwitter"_s, !deelnemer.twitter.isEmpty()},
         {u"btnGooglePlus"_s, !deelnemer.google_plus.isEmpty()},
-    };
+    });
     Q_EMIT changed();
 }
 
 void PopupContactMediator::activate(const QString &control)
 {
-    if (!m_deelnemer || !m_enabled.value(control).toBool())
+    if (!m_deelnemer || !m_enabled.contains(control))
         return;
     const DeelnemerVO &d = *m_deelnemer;
     if (control == "btnTelefoon"_L1) {

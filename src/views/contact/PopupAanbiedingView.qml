@@ -7,7 +7,7 @@ PopupSkin {
     id: root
 
     required property PopupAanbiedingMediator mediator
-    readonly property var texts: root.mediator.texts
+    readonly property textsByName texts: root.mediator.texts
     readonly property real captionWidth: Math.max(datumVan.captionNeeds, datumTot.captionNeeds,
                                                 prijsVan.captionNeeds, prijsNu.captionNeeds)
 
@@ -46,7 +46,7 @@ PopupSkin {
             CustomLabel {
                 objectName: "lblTitel"
                 large: true
-                text: root.texts.lblTitel ?? ""
+                text: root.texts.of("lblTitel")
                 textFormat: Text.PlainText
             }
 
@@ -57,7 +57,7 @@ PopupSkin {
 
                 CustomLabel {
                     objectName: "lblOmschrijving"
-                    text: root.texts.lblOmschrijving ?? ""
+                    text: root.texts.of("lblOmschrijving")
                     textFormat: Text.PlainText
                 }
             }
@@ -71,7 +71,7 @@ PopupSkin {
         captionName: "lblDatumVan"
         caption: "Geldig van"
         valueName: "lblDatumStart"
-        value: root.texts.lblDatumStart ?? ""
+        value: root.texts.of("lblDatumStart")
     }
 
     DealLine {
@@ -81,7 +81,7 @@ PopupSkin {
         captionName: "lblDatumTot"
         caption: "Tot en met"
         valueName: "lblDatumEinde"
-        value: root.texts.lblDatumEinde ?? ""
+        value: root.texts.of("lblDatumEinde")
     }
 
     DealLine {
@@ -91,7 +91,7 @@ PopupSkin {
         captionName: "lblPrijsVanaf"
         caption: "Normale prijs"
         valueName: "lblPrijsVan"
-        value: root.texts.lblPrijsVan ?? ""
+        value: root.texts.of("lblPrijsVan")
     }
 
     DealLine {
@@ -101,7 +101,7 @@ PopupSkin {
         captionName: "lblPrijsNu"
         caption: "Nu voor"
         valueName: "lblPrijsVoor"
-        value: root.texts.lblPrijsVoor ?? ""
+        value: root.texts.of("lblPrijsVoor")
     }
 
     CustomButtonPopup {

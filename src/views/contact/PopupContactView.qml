@@ -9,7 +9,7 @@ PopupSkin {
 
     required property PopupContactMediator mediator
     readonly property bool brief: !Stage.tablet && !Stage.portrait
-    readonly property var texts: mediator.texts
+    readonly property textsByName texts: mediator.texts
     // The widest caption, and a little room.
     readonly property real captionWidth: Math.ceil(captionFont.advanceWidth("Facebook")) + Theme.gap
 

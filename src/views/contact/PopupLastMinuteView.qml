@@ -6,7 +6,7 @@ PopupSkin {
     id: root
 
     required property PopupLastMinuteMediator mediator
-    readonly property var texts: root.mediator.texts
+    readonly property textsByName texts: root.mediator.texts
     readonly property real captionWidth: Math.max(periode.captionNeeds, verblijf.captionNeeds,
                                                 prijs.captionNeeds)
 
@@ -29,7 +29,7 @@ PopupSkin {
         captionName: "lblPeriode"
         caption: "Vrij van"
         valueName: "txtPeriode"
-        value: root.texts.txtPeriode ?? ""
+        value: root.texts.of("txtPeriode")
     }
 
     DealLine {
@@ -39,7 +39,7 @@ PopupSkin {
         captionName: "lblBeschikbaarheid"
         caption: "Verblijf"
         valueName: "txtBeschikbaarheid"
-        value: root.texts.txtBeschikbaarheid ?? ""
+        value: root.texts.of("txtBeschikbaarheid")
     }
 
     DealLine {
@@ -48,14 +48,14 @@ PopupSkin {
         captionWidth: root.captionWidth
         objectName: "grpPrijsVoor"
         captionName: "lblPrijsVanaf"
-        caption: root.texts.lblPrijsVanaf ?? ""
+        caption: root.texts.of("lblPrijsVanaf")
         valueName: "txtPrijsVanaf"
-        value: root.texts.txtPrijsVanaf ?? ""
+        value: root.texts.of("txtPrijsVanaf")
     }
 
     CustomLabel {
         objectName: "txtOmschrijving"
-        text: root.texts.txtOmschrijving ?? ""
+        text: root.texts.of("txtOmschrijving")
         textFormat: Text.PlainText
     }
 

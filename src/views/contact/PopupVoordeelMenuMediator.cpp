@@ -28,11 +28,11 @@ QList<const MainCategory *> dealCategories()
 
 void PopupVoordeelMenuMediator::onRegister()
 {
-    m_tilePictures.clear();
+    m_tilePictures.byName.clear();
     for (const MainCategory *category : dealCategories()) {
         const auto record = m_model.hoofdcategorieCollection.getItemByCode(category->code);
-        m_tilePictures.insert(category->tile,
-                              HoofdcategorieTileManager::pictureForHoofdcategorie(record.get()));
+        m_tilePictures.byName.insert(
+            category->tile, HoofdcategorieTileManager::pictureForHoofdcategorie(record.get()));
     }
     Q_EMIT changed();
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "views/shell/PopupMediator.h"
-
-#include <QVariantMap>
+#include "views/shell/TextsByName.h"
 
 namespace kelvaro {
 
@@ -13,13 +12,15 @@ class PopupVoordeelMenuMediator : public kelvaro::PopupMediator
     QML_ELEMENT
     QML_UNCREATABLE("Comes with its view")
     /// The tile's picture by the tile's name.
-    Q_PROPERTY(QVariantMap tilePictures MEMBER m_tilePictures NOTIFY changed)
+    Q_PROPERTY(kelvaro::TextsByName tilePictures READ tilePictures NOTIFY changed)
 
 public:
     using PopupMediator::PopupMediator;
 
     /// A tap on a tile, by its name.
     Q_INVOKABLE void activate(const QString &tile);
+
+    TextsByName tilePictures() const { return m_tilePictures; }
 
 Q_SIGNALS:
     void changed();
@@ -28,7 +29,7 @@ protected:
     void onRegister() override;
 
 private:
-    QVariantMap m_tilePictures;
+    TextsByName m_tilePictures;
 };
 
 } // namespace kelvaro

@@ -7,7 +7,7 @@ HoofdcategorieTile {
 
     required property PopupVoordeelMenuMediator mediator
 
-    picture: mediator.tilePictures[objectName] ?? ""
+    picture: mediator.tilePictures.of(objectName)
     pictureHeight: Theme.duByClass(200, 220, 280)
     pictureWidth: Theme.duByClass(220, 240, 300)
     viewState: Stage.viewState

@@ -97,15 +97,15 @@ void MainMenuMediator::setOrientation()
 
 void MainMenuMediator::initTiles()
 {
-    QVariantMap pictures;
+    TextsByName pictures;
     for (const MainCategory *category : categories::tiles) {
         const QString picture = HoofdcategorieTileManager::pictureForHoofdcategorie(
             m_model.hoofdcategorieCollection.getItemByCode(category->code).get());
-        pictures.insert(category->tile, picture.isEmpty() ? m_tilePictures.value(category->tile)
-                                                          : QVariant(picture));
+        pictures.byName.insert(category->tile,
+                               picture.isEmpty() ? m_tilePictures.of(category->tile) : picture);
     }
-    pictures.insert(u"btnZoeken"_s,
-                    HoofdcategorieTileManager::pictureForCode(C::HOOFDCATEGORIE_ZOEKEN));
+    pictures.byName.insert(u"btnZoeken"_s,
+                           HoofdcategorieTileManager::pictureForCode(C::HOOFDCATEGORIE_ZOEKEN));
     m_tilePictures = pictures;
     checkEvenementButton();
 }
@@ -116,10 +116,10 @@ void MainMenuMediator::checkEvenementButton()
     m_evenementTiles.clear();
     for (int place = 0; place < ApplicationModel::EVENEMENT_TEGELS; ++place) {
         const bool shown = *m_model.showEvenementButton.at(place);
-        m_evenementTiles.append(QVariantMap{
-            {u"stem"_s, u"btnEvenement%1"_s.arg(place + 1)},
-            {u"shown"_s, shown},
-            {u"bytes"_s, shown ? m_model.evenementManagers.at(place)->imageButton() : QByteArray()},
+        m_evenementTiles.append({
+            u"btnEvenement%1"_s.arg(place + 1),
+            shown,
+            shown ? m_model.evenementManagers.at(place)->imageButton() : QByteArray(),
         });
     }
     Q_EMIT tilesChanged();

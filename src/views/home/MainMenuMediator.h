@@ -1,11 +1,40 @@
 #pragma once
 
 #include "views/shell/ScreenMediator.h"
+#include "views/shell/TextsByName.h"
 #include "views/sync/DatabaseUpdateInfoMediator.h"
 
-#include <QVariantMap>
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QtQml/qqml.h>
 
 namespace kelvaro {
+
+/// A special event's tile: it keeps its cell while hidden.
+struct EvenementTile
+{
+    Q_GADGET
+    QML_VALUE_TYPE(evenementTile)
+    /// The tile's name without its arrangement's suffix.
+    Q_PROPERTY(QString stem MEMBER stem)
+    Q_PROPERTY(bool shown MEMBER shown)
+    /// The tile's picture; none while hidden.
+    Q_PROPERTY(QByteArray bytes MEMBER bytes)
+
+public:
+    QString stem;
+    bool shown = false;
+    QByteArray bytes;
+};
+
+struct EvenementTileList
+{
+    Q_GADGET
+    QML_FOREIGN(QList<kelvaro::EvenementTile>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(kelvaro::EvenementTile)
+};
 
 struct DataLoadedEvent;
 struct MainCategory;
@@ -22,9 +51,9 @@ class MainMenuMediator : public kelvaro::ScreenMediator
     /// The names of the category tiles and the search's, without a suffix, in their places.
     Q_PROPERTY(QStringList categoryTiles MEMBER m_categoryTiles CONSTANT)
     /// By a tile's name without its arrangement's suffix: the picture that it shows.
-    Q_PROPERTY(QVariantMap tilePictures MEMBER m_tilePictures NOTIFY tilesChanged)
-    /// The three special-event tiles, each with `shown` and the `bytes` of its picture.
-    Q_PROPERTY(QVariantList evenementTiles MEMBER m_evenementTiles NOTIFY tilesChanged)
+    Q_PROPERTY(kelvaro::TextsByName tilePictures READ tilePictures NOTIFY tilesChanged)
+    /// The three special-event tiles, in their places.
+    Q_PROPERTY(QList<kelvaro::EvenementTile> evenementTiles READ evenementTiles NOTIFY tilesChanged)
 
 public:
     explicit MainMenuMediator(framework::Injector &injector);
@@ -33,6 +62,9 @@ public:
     Q_INVOKABLE void activate(const QString &control);
 
     bool onBackKey() override;
+
+    TextsByName tilePictures() const { return m_tilePictures; }
+    QList<EvenementTile> evenementTiles() const { return m_evenementTiles; }
 
     // Handlers that no control reaches yet.
     /// Opens the menu of current offers.
@@ -78,8 +110,8 @@ private:
 
     DatabaseUpdateInfoMediator *m_updateInfo;
     QStringList m_categoryTiles;
-    QVariantMap m_tilePictures;
-    QVariantList m_evenementTiles;
+    TextsByName m_tilePictures;
+    QList<EvenementTile> m_evenementTiles;
     QString m_selectedHoofdcategorieCode;
     /// The listing whose kind is being read; one at a time.
     const FixedListing *m_fixedListing = nullptr;

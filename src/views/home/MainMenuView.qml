@@ -8,7 +8,7 @@ ScreenView {
 
     required property MainMenuMediator mediator
     readonly property var categoryTiles: Array.from(mediator.categoryTiles, stem => ({ stem: stem }))
-    readonly property var evenementTiles: mediator.evenementTiles
+    readonly property var evenementTiles: Array.from(mediator.evenementTiles)
 
     objectName: "MainMenuView"
 

@@ -34,7 +34,7 @@ Grid {
                 anchors.bottom: parent.bottom
                 anchors.horizontalCenter: parent.horizontalCenter
                 bytes: cell.modelData.bytes ?? new ArrayBuffer(0)
-                picture: root.mediator.tilePictures[cell.modelData.stem] ?? ""
+                picture: root.mediator.tilePictures.of(cell.modelData.stem)
                 viewState: root.viewState
                 visible: cell.modelData.shown ?? true
                 onClicked: root.mediator.activate(cell.modelData.stem)
