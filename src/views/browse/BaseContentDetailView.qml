@@ -87,7 +87,7 @@ ScreenView {
         readonly property real lift: Theme.du(Theme.byClass(130, 160, 130))
 
         objectName: "gekoppeldBestandLandscapePhoneView"
-        y: -Math.min(lift, Stage.actionBarHeight)
+        y: -Math.min(lift, Stage.screenTop)
         z: 2
         width: parent.width
         height: root.mediator.landscapeWebShown ? root.height - lift - y : 0

@@ -31,13 +31,6 @@ Window {
 
     Binding {
         target: Stage
-        property: "actionBarHeight"
-        value: actionBar.visible ? actionBar.height : 0
-        restoreMode: Binding.RestoreNone
-    }
-
-    Binding {
-        target: Stage
         property: "screenTop"
         value: slider.y
         restoreMode: Binding.RestoreNone

@@ -6,9 +6,7 @@ QtObject {
     // One of the six view states, from "portraitPhone" to "landscapeTablet".
     property string viewState: "portraitPhone"
     property int openPopups: 0
-    // In logical pixels; 0 while the screen hides the bar.
-    property real actionBarHeight: 0
-    // Where the screens begin: under the action bar while it shows.
+    // Where the screens begin, in logical pixels: under the action bar while it shows, else 0.
     property real screenTop: 0
     // One screen is sliding over another.
     property bool sliding: false
