@@ -10,8 +10,24 @@ PopupSkin {
     required property PopupContactMediator mediator
     readonly property bool brief: !Stage.tablet && !Stage.portrait
     readonly property textsByName texts: mediator.texts
+    // Top to bottom; a phone held sideways shows the brief rows only.
+    readonly property var rows: [
+        { field: "Email", caption: "E-mail", brief: true },
+        { field: "Naam", caption: "Naam", brief: true },
+        { field: "Adres", caption: "Adres", brief: false },
+        { field: "Plaats", caption: "Plaats", brief: false },
+        { field: "Postcode", caption: "Postcode", brief: false },
+        { field: "Land", caption: "Land", brief: false },
+        { field: "Telefoon", caption: "Telefoon", brief: true },
+        { field: "Mobiel", caption: "Mobiel", brief: true },
+        { field: "Website", caption: "Website", brief: false },
+        { field: "Twitter", caption: "Twitter", brief: false },
+        { field: "Facebook", caption: "Facebook", brief: false },
+        { field: "GooglePlus", caption: "Google+", brief: false }
+    ]
     // The widest caption, and a little room.
-    readonly property real captionWidth: Math.ceil(captionFont.advanceWidth("Facebook")) + Theme.gap
+    readonly property real captionWidth:
+        Math.ceil(Math.max(...rows.map(row => captionFont.advanceWidth(row.caption)))) + Theme.gap
 
     objectName: "PopupContactView"
     frameWidth: Theme.duByClass(900, 1000, 1800)
@@ -32,22 +48,8 @@ PopupSkin {
         text: "Contactgegevens"
     }
 
-    // Top to bottom; a phone held sideways shows the brief rows only.
     Repeater {
-        model: [
-            { field: "Email", caption: "E-mail", brief: true },
-            { field: "Naam", caption: "Naam", brief: true },
-            { field: "Adres", caption: "Adres", brief: false },
-            { field: "Plaats", caption: "Plaats", brief: false },
-            { field: "Postcode", caption: "Postcode", brief: false },
-            { field: "Land", caption: "Land", brief: false },
-            { field: "Telefoon", caption: "Telefoon", brief: true },
-            { field: "Mobiel", caption: "Mobiel", brief: true },
-            { field: "Website", caption: "Website", brief: false },
-            { field: "Twitter", caption: "Twitter", brief: false },
-            { field: "Facebook", caption: "Facebook", brief: false },
-            { field: "GooglePlus", caption: "Google+", brief: false }
-        ]
+        model: root.rows
 
         ContactRow {
             required property var modelData
