@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QQuickWindow>
+#include <QTimer>
 
 namespace bench {
 namespace {
@@ -33,12 +34,16 @@ qint64 peakResidentKilobytes()
 
 bool waitUntil(const std::function<bool()> &done, int timeoutMs)
 {
-    QElapsedTimer waited;
-    waited.start();
+    // It sleeps until an event comes, since what it waits for changes only as an event is
+    // handled; polling would take a core from the work that it measures. The timer ends a wait
+    // that nothing else ends.
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    timeout.start(timeoutMs);
     while (!done()) {
-        if (waited.elapsed() > timeoutMs)
+        if (!timeout.isActive())
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
