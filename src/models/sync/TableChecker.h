@@ -21,7 +21,6 @@ public:
 
     // A table that could not be counted is empty here, but not in the verdict.
     bool isAppartementenComplexEmpty() const { return isEmpty(TABLE_NAME_APPARTEMENTENCOMPLEX); }
-    bool isBungalowparkEmpty() const { return isEmpty(TABLE_NAME_BUNGALOWPARK); }
     bool isLokatieEmpty() const { return isEmpty(TABLE_NAME_LOKATIE); }
     bool isDeelnemerEmpty() const { return isEmpty(TABLE_NAME_DEELNEMER); }
     bool isSettingEmpty() const { return isEmpty(TABLE_NAME_SETTING); }

@@ -39,14 +39,6 @@ public:
     QString icon;
 };
 
-struct ViewMenuItemList
-{
-    Q_GADGET
-    QML_FOREIGN(QList<kelvaro::ViewMenuItem>)
-    QML_ANONYMOUS
-    QML_SEQUENTIAL_CONTAINER(kelvaro::ViewMenuItem)
-};
-
 /// How a kind's list shows itself under the filter that it finds at its registration.
 struct SpecialRows
 {

@@ -68,12 +68,4 @@ public:
     double share = 0;
 };
 
-struct FooterButtonList
-{
-    Q_GADGET
-    QML_FOREIGN(QList<kelvaro::FooterButton>)
-    QML_ANONYMOUS
-    QML_SEQUENTIAL_CONTAINER(kelvaro::FooterButton)
-};
-
 } // namespace kelvaro

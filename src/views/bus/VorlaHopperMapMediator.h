@@ -38,14 +38,6 @@ public:
     QString label;
 };
 
-struct MapMarkerList
-{
-    Q_GADGET
-    QML_FOREIGN(QList<kelvaro::MapMarker>)
-    QML_ANONYMOUS
-    QML_SEQUENTIAL_CONTAINER(kelvaro::MapMarker)
-};
-
 struct MapPoint
 {
     Q_GADGET
@@ -58,14 +50,6 @@ public:
     double longitude = 0;
 
     friend bool operator==(const MapPoint &, const MapPoint &) = default;
-};
-
-struct MapPointList
-{
-    Q_GADGET
-    QML_FOREIGN(QList<kelvaro::MapPoint>)
-    QML_ANONYMOUS
-    QML_SEQUENTIAL_CONTAINER(kelvaro::MapPoint)
 };
 
 /// A line on the map, through its points in their order.
@@ -81,14 +65,6 @@ public:
     QString name;
     QString color;
     QList<MapPoint> points;
-};
-
-struct MapLineList
-{
-    Q_GADGET
-    QML_FOREIGN(QList<kelvaro::MapLine>)
-    QML_ANONYMOUS
-    QML_SEQUENTIAL_CONTAINER(kelvaro::MapLine)
 };
 
 /// The bus-hopper's stops and its two lines on a tile map, in three marker sizes that follow the

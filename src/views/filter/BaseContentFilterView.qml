@@ -31,7 +31,7 @@ PopupSkin {
             FilterChooser {
                 id: chooserItem
 
-                required property var modelData
+                required property shownChooser modelData
 
                 objectName: modelData.name
                 chooser: modelData

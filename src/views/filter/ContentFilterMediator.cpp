@@ -45,15 +45,11 @@ ContentFilterMediator::ContentFilterMediator(framework::Injector &injector,
 
 ContentFilterMediator::~ContentFilterMediator() = default;
 
-QVariantList ContentFilterMediator::choosers() const
+QList<ShownChooser> ContentFilterMediator::choosers() const
 {
-    QVariantList result;
-    for (const auto &chooser : m_choosers) {
-        result.append(QVariantMap{{u"name"_s, chooser->name},
-                                  {u"label"_s, chooser->label},
-                                  {u"open"_s, chooser->open},
-                                  {u"items"_s, chooser->items}});
-    }
+    QList<ShownChooser> result;
+    for (const auto &chooser : m_choosers)
+        result.append({chooser->name, chooser->label, chooser->open, chooser->items});
     return result;
 }
 

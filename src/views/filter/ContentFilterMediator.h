@@ -2,7 +2,10 @@
 
 #include "views/shell/PopupMediator.h"
 
-#include <QVariantList>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqml.h>
 
 #include <memory>
 #include <vector>
@@ -24,6 +27,26 @@ struct FilterPopupKind
     bool verhuurtype = false;
 };
 
+/// A chooser as the filter popup shows it.
+struct ShownChooser
+{
+    Q_GADGET
+    QML_VALUE_TYPE(shownChooser)
+    /// The chooser's name, which its taps hand back.
+    Q_PROPERTY(QString name MEMBER name)
+    /// The current choice; empty for none.
+    Q_PROPERTY(QString label MEMBER label)
+    /// Whether its drop-down shows.
+    Q_PROPERTY(bool open MEMBER open)
+    Q_PROPERTY(QStringList items MEMBER items)
+
+public:
+    QString name;
+    QString label;
+    bool open = false;
+    QStringList items;
+};
+
 /// A popup over a list that narrows it with drop-down choosers: subcategory, location when the
 /// subcategory makes it relevant, classification when it has them. Choices are the filter's
 /// temporary picks until "Filteren" applies them and reloads the list.
@@ -32,14 +55,14 @@ class ContentFilterMediator : public kelvaro::PopupMediator
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Comes with its view")
-    /// Each chooser in the order it was added, with its `name`, `label`, `open` and `items`.
-    Q_PROPERTY(QVariantList choosers READ choosers NOTIFY changed)
+    /// Each chooser in the order it was added.
+    Q_PROPERTY(QList<kelvaro::ShownChooser> choosers READ choosers NOTIFY changed)
 
 public:
     ContentFilterMediator(framework::Injector &injector, const FilterPopupKind &kind);
     ~ContentFilterMediator() override;
 
-    QVariantList choosers() const;
+    QList<ShownChooser> choosers() const;
     bool hasChooser(const QString &name) const { return findChooser(name) != nullptr; }
 
     Q_INVOKABLE void toggleChooser(const QString &name);

@@ -7,7 +7,7 @@ import Kelvaro
 ColumnLayout {
     id: root
 
-    required property var chooser
+    required property shownChooser chooser
     readonly property var captions: ({
         "filterSubcategorie": "Kies Categorie",
         "filterLokatie": "Kies Lokatie",

@@ -28,14 +28,6 @@ public:
     QByteArray bytes;
 };
 
-struct EvenementTileList
-{
-    Q_GADGET
-    QML_FOREIGN(QList<kelvaro::EvenementTile>)
-    QML_ANONYMOUS
-    QML_SEQUENTIAL_CONTAINER(kelvaro::EvenementTile)
-};
-
 struct DataLoadedEvent;
 struct MainCategory;
 struct FilterReadyEvent;

@@ -3,7 +3,9 @@
 #include "platform/clock/Clock.h"
 #include "views/shell/ScreenMediator.h"
 
-#include <QVariantList>
+#include <QByteArray>
+#include <QList>
+#include <QRectF>
 
 namespace kelvaro {
 
@@ -16,11 +18,11 @@ class SplashMediator : public kelvaro::ScreenMediator
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Comes with its view")
-    /// The eight places, each {x, y, width, height} in design units: the five collage pictures,
-    /// then the title, the subtitle and the icon.
-    Q_PROPERTY(QVariantList places MEMBER m_places NOTIFY picturesChanged)
+    /// The eight places in design units: the five collage pictures, then the title, the subtitle
+    /// and the icon.
+    Q_PROPERTY(QList<QRectF> places MEMBER m_places NOTIFY picturesChanged)
     /// The bytes of the five collage pictures; empty where none is stored.
-    Q_PROPERTY(QVariantList collage MEMBER m_collage NOTIFY picturesChanged)
+    Q_PROPERTY(QList<QByteArray> collage MEMBER m_collage NOTIFY picturesChanged)
     Q_PROPERTY(bool titlesShown MEMBER m_titlesShown NOTIFY picturesChanged)
 
 public:
@@ -38,8 +40,8 @@ private:
     void armHandOver();
     bool isReady() const;
 
-    QVariantList m_places;
-    QVariantList m_collage;
+    QList<QRectF> m_places;
+    QList<QByteArray> m_collage;
     bool m_titlesShown = false;
     platform::Timer m_titles;
     platform::Timer m_handOver;

@@ -10,13 +10,13 @@ Card {
     required property var days
     readonly property var rows: [
         { field: "datum", label: "Datum", name: "Datum" },
-        { field: "kans_op_zon", label: "Kans op zon", name: "KansOpZon" },
-        { field: "kans_op_neerslag", label: "Kans op neerslag", name: "KansOpNeerslag" },
-        { field: "max_temp", label: "Max. temperatuur", name: "MaxTemp" },
-        { field: "min_temp", label: "Min. temperatuur", name: "MinTemp" },
+        { field: "kansOpZon", label: "Kans op zon", name: "KansOpZon" },
+        { field: "kansOpNeerslag", label: "Kans op neerslag", name: "KansOpNeerslag" },
+        { field: "maxTemp", label: "Max. temperatuur", name: "MaxTemp" },
+        { field: "minTemp", label: "Min. temperatuur", name: "MinTemp" },
         { field: "windrichting", label: "Wind", name: "Windrichting" },
-        { field: "tijdstip_zonsopkomst", label: "Zon op", name: "Zonsopkomst" },
-        { field: "tijdstip_zonsondergang", label: "Zon onder", name: "Zonsondergang" }
+        { field: "zonsopkomst", label: "Zon op", name: "Zonsopkomst" },
+        { field: "zonsondergang", label: "Zon onder", name: "Zonsondergang" }
     ]
 
     implicitHeight: grid.implicitHeight + 2 * Theme.margin
@@ -47,7 +47,7 @@ Card {
 
                 objectName: "lblDag" + (index + 1)
                 styleName: "WeerKop"
-                text: root.days[index].dag ?? ""
+                text: root.days[index].dag
                 horizontalAlignment: Text.AlignHCenter
                 // A long day's name shrinks a little rather than lose its end.
                 fontSizeMode: Text.HorizontalFit
@@ -67,7 +67,7 @@ Card {
                 objectName: day === 0 ? "lblAanduiding" + row.name
                                       : row.name === "Datum" ? "lblDatum" + day : "lblDag" + day + row.name
                 styleName: day === 0 || row.name === "Datum" ? "WeerAanduiding" : "WeerWaarde"
-                text: day === 0 ? row.label : (root.days[day - 1][row.field] ?? "")
+                text: day === 0 ? row.label : root.days[day - 1][row.field]
                 horizontalAlignment: day === 0 ? Text.AlignLeft : Text.AlignHCenter
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: Math.round(textStyle.pixelSize * 0.75)

@@ -44,6 +44,7 @@ Card {
 
         required property int index
         property string kind
+        property list<string> stands
 
         implicitHeight: lines.implicitHeight
         Layout.fillHeight: true
@@ -67,7 +68,7 @@ Card {
                     objectName: "lblStand" + waters.kind + (index + 1) + "_" + (waters.index + 1)
                     width: lines.width
                     styleName: "WeerGetij"
-                    text: root.tides[waters.index]["stand_" + waters.kind.toLowerCase() + "_" + (index + 1)] ?? ""
+                    text: waters.stands[index] ?? ""
                 }
             }
         }
@@ -113,7 +114,7 @@ Card {
 
                     objectName: "lblGetijDag" + (index + 1)
                     styleName: "WeerKop"
-                    text: root.tides[index].dag ?? ""
+                    text: root.tides[index].dag
 
                     Tint { day: title.index }
                 }
@@ -130,7 +131,10 @@ Card {
             Repeater {
                 model: 7
 
-                Waters { kind: "Laag" }
+                Waters {
+                    kind: "Laag"
+                    stands: root.tides[index].laag
+                }
             }
 
             StyledText {
@@ -144,7 +148,10 @@ Card {
             Repeater {
                 model: 7
 
-                Waters { kind: "Hoog" }
+                Waters {
+                    kind: "Hoog"
+                    stands: root.tides[index].hoog
+                }
             }
         }
     }

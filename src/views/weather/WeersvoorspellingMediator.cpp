@@ -15,20 +15,32 @@ namespace {
 
 using enum Data;
 
-QVariantMap fieldsOf(const record::Record &record, const record::Type &type)
+ForecastDay forecastOf(const WeersvoorspellingVO &day)
 {
-    QVariantMap fields;
-    for (const record::Field &field : type.fields())
-        fields.insert(field.name(), field.read(record));
-    return fields;
+    return {.dag = day.dag,
+            .datum = day.datum,
+            .kansOpZon = day.kans_op_zon,
+            .kansOpNeerslag = day.kans_op_neerslag,
+            .maxTemp = day.max_temp,
+            .minTemp = day.min_temp,
+            .windrichting = day.windrichting,
+            .zonsopkomst = day.tijdstip_zonsopkomst,
+            .zonsondergang = day.tijdstip_zonsondergang};
+}
+
+TideDay tideOf(const GetijVO &day)
+{
+    return {.dag = day.dag,
+            .laag = {day.stand_laag_1, day.stand_laag_2},
+            .hoog = {day.stand_hoog_1, day.stand_hoog_2}};
 }
 
 } // namespace
 
 WeersvoorspellingMediator::WeersvoorspellingMediator(framework::Injector &injector)
     : ScreenMediator(injector)
-    , m_days(3, QVariantMap())
-    , m_tides(7, QVariantMap())
+    , m_days(3)
+    , m_tides(7)
 {
 }
 
@@ -55,12 +67,12 @@ void WeersvoorspellingMediator::onLoaded(const DataLoadedEvent &event)
     const int tide = int(event.dataName) - int(DATA_GETIJ_DAG_0);
     if (forecast >= 0 && forecast < 3) {
         const auto &day = m_model.weervoorspellingDag.at(forecast);
-        m_days[forecast] = fieldsOf(*day, WeersvoorspellingVO::type());
+        m_days[forecast] = forecastOf(*day);
         m_tekst = simpleMarkup(day->tekst);
         m_valuesShown = true;
         Q_EMIT changed();
     } else if (tide >= 0 && tide < 7) {
-        m_tides[tide] = fieldsOf(*m_model.getijDag.at(tide), GetijVO::type());
+        m_tides[tide] = tideOf(*m_model.getijDag.at(tide));
         if (tide == 0)
             m_getijDescriptors = {u"Laag"_s, u"Hoog"_s};
         Q_EMIT changed();
