@@ -20,18 +20,12 @@ public:
     void synchronizeFailedCheck(const TableCheckFailedEvent &event);
 
     // A table that could not be counted is empty here, but not in the verdict.
-    bool isAppartementenComplexEmpty() const { return isEmpty(TABLE_NAME_APPARTEMENTENCOMPLEX); }
     bool isLokatieEmpty() const { return isEmpty(TABLE_NAME_LOKATIE); }
     bool isDeelnemerEmpty() const { return isEmpty(TABLE_NAME_DEELNEMER); }
-    bool isSettingEmpty() const { return isEmpty(TABLE_NAME_SETTING); }
     bool isDeleteHistoryEmpty() const { return isEmpty(TABLE_NAME_DELETE_HISTORY); }
     bool isHoofdcategorieEmpty() const { return isEmpty(TABLE_NAME_HOOFDCATEGORIE); }
     bool isSubcategorieEmpty() const { return isEmpty(TABLE_NAME_SUBCATEGORIE); }
     bool isIndelingEmpty() const { return isEmpty(TABLE_NAME_INDELING); }
-    bool isContentStandaardFilterEmpty() const
-    {
-        return isEmpty(TABLE_NAME_CONTENT_STANDAARD_FILTER);
-    }
     bool isContentEmpty() const { return isEmpty(TABLE_NAME_CONTENT); }
     /// One of the four counted kind tables is; that stands for all kinds.
     bool isContentSpecifiekEmpty() const;
