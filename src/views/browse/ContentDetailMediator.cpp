@@ -68,6 +68,11 @@ ContentDetailMediator::ContentDetailMediator(framework::Injector &injector, cons
     , m_largeIn(PICTURES, true)
     , m_smallIn(PICTURES, true)
 {
+    m_footer.back().onTap = [this] { backClicked(); };
+    m_footer.contact().onTap = [this] {
+        if (m_contactBound)
+            openListingPopup<PopupContactMediator>();
+    };
 }
 
 ContentDetailMediator::~ContentDetailMediator() = default;
@@ -135,7 +140,11 @@ void ContentDetailMediator::onRegister()
     if (m_content->gekoppeldBestandAanwezig() && isWebAddress(m_content->gekoppeld_bestand_url)) {
         const QString caption = m_content->gekoppeld_bestand_omschrijving;
         addButton({BUTTON_GEKOPPELD_BESTAND, caption.isEmpty() ? u"Afbeelding"_s : caption,
-                   m_kind.linkedFileAttention});
+                   m_kind.linkedFileAttention},
+                  [this] {
+                      if (requireConnection())
+                          showGekoppeldBestand();
+                  });
     }
     m_footer.setButtonWidths(m_kind.backButtonShown);
     Q_EMIT footerChanged();
@@ -170,15 +179,29 @@ void ContentDetailMediator::showFilm()
 void ContentDetailMediator::addHtmlButton()
 {
     m_hasHtmlButton = true;
-    addButton({BUTTON_HTML, m_content->buttonLabelHtml()});
+    addButton({BUTTON_HTML, m_content->buttonLabelHtml()}, [this] {
+        if (m_htmlShown) {
+            closeStageWebView();
+            setHtmlButtonPriorHtmlIsLoaded();
+        } else if (requireConnection()) {
+            dispatch(HtmlGetEvent{m_content->content_id});
+        }
+    });
     m_footer.setButtonWidths(false);
     setHtmlButtonPriorHtmlIsLoaded();
 }
 
-void ContentDetailMediator::addButton(const DetailFooter::Button &button)
+void ContentDetailMediator::addButton(DetailFooter::Button button, std::function<void()> onTap)
 {
+    button.onTap = std::move(onTap);
     m_footer.addButton(button);
     Q_EMIT footerChanged();
+}
+
+void ContentDetailMediator::addAanbiedingButton(bool attention)
+{
+    addButton({u"_btnAanbieding"_s, u"Aanbieding"_s, attention},
+              [this] { openListingPopup<PopupAanbiedingMediator>(); });
 }
 
 void ContentDetailMediator::startPictures()
@@ -388,26 +411,8 @@ void ContentDetailMediator::closeLandscapePopup()
 
 void ContentDetailMediator::footerButtonClicked(const QString &name)
 {
-    if (name == "btnBack"_L1) {
-        backClicked();
-    } else if (name == BUTTON_GEKOPPELD_BESTAND) {
-        if (requireConnection())
-            showGekoppeldBestand();
-    } else if (name == BUTTON_HTML) {
-        if (m_htmlShown) {
-            closeStageWebView();
-            setHtmlButtonPriorHtmlIsLoaded();
-        } else if (requireConnection()) {
-            dispatch(HtmlGetEvent{m_content->content_id});
-        }
-    } else if (name == "btnContact"_L1) {
-        if (m_contactBound)
-            openListingPopup<PopupContactMediator>();
-    } else if (name == "_btnAanbieding"_L1) {
-        openListingPopup<PopupAanbiedingMediator>();
-    } else {
-        kindButtonClicked(name);
-    }
+    if (const DetailFooter::Button *button = m_footer.find(name); button && button->onTap)
+        button->onTap();
 }
 
 void ContentDetailMediator::showRoute()

@@ -100,7 +100,7 @@ public:
     ContentDetailMediator(framework::Injector &injector, const Kind &kind);
     ~ContentDetailMediator() override;
 
-    /// A tap on a footer button, by the name that the footer gave it.
+    /// A tap on a footer button, by the name that the footer gave it: that button's own action.
     Q_INVOKABLE void footerButtonClicked(const QString &name);
     /// The map with the route to the listing; only when the screen opened online.
     Q_INVOKABLE void showRoute();
@@ -124,12 +124,13 @@ protected:
 
     /// The kind's buttons, added before the linked-file button.
     virtual void addSpecificButtons() {}
-    /// A tap on a footer button of the kind's own.
-    virtual void kindButtonClicked(const QString &name) { Q_UNUSED(name); }
     /// Fills the web view with a map of the listing.
     virtual void showStageWebViewGoogleMap();
 
-    void addButton(const DetailFooter::Button &button);
+    /// Adds a button directly after the contact button, with what a tap on it does.
+    void addButton(DetailFooter::Button button, std::function<void()> onTap);
+    /// "Aanbieding", which opens the offer of the listing.
+    void addAanbiedingButton(bool attention);
     /// Opens this screen's popup of that kind about its listing; it is made at the first opening.
     template<typename Popup>
     void openListingPopup()

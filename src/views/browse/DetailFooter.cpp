@@ -69,8 +69,11 @@ QList<FooterButton> DetailFooter::buttons() const
 
     const QList<double> percents = shares(m_added.size(), m_backShown);
     QList<FooterButton> buttons;
-    for (qsizetype index = 0; index < row.size(); ++index)
-        buttons.append({*row[index], percents[index]});
+    for (qsizetype index = 0; index < row.size(); ++index) {
+        const Button &button = *row[index];
+        buttons.append({button.name, button.text, button.attention, button.enabled, button.visible,
+                        percents[index]});
+    }
     return buttons;
 }
 

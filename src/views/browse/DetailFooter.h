@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtQml/qqml.h>
 
+#include <functional>
+
 namespace kelvaro {
 
 struct FooterButton;
@@ -21,6 +23,8 @@ public:
         bool enabled = true;
         /// A hidden button keeps its place and its share.
         bool visible = true;
+        /// What a tap on it does.
+        std::function<void()> onTap;
     };
 
     DetailFooter();
@@ -52,8 +56,9 @@ private:
     bool m_backShown = false;
 };
 
-/// A button with its share of the row, in percent, as the footer's view lays it out.
-struct FooterButton : DetailFooter::Button
+/// A button as the footer's view lays it out, with its share of the row in percent. A tap comes
+/// back by its name.
+struct FooterButton
 {
     Q_GADGET
     QML_VALUE_TYPE(footerButton)
@@ -65,6 +70,11 @@ struct FooterButton : DetailFooter::Button
     Q_PROPERTY(double share MEMBER share)
 
 public:
+    QString name;
+    QString text;
+    bool attention = false;
+    bool enabled = true;
+    bool visible = true;
     double share = 0;
 };
 

@@ -31,16 +31,12 @@ const ContentDetailMediator::Kind agenda{categories::agenda.collection, false, t
 
 namespace {
 
-const auto BUTTON_TIJDEN_EN_KOSTEN = u"_btnTijdenEnKosten"_s;
-
-/// An active offer that has not ended.
+/// The listing is of kind R and has an active offer that has not ended.
 template<typename R>
-void addAanbieding(const ContentVO *content, const QDateTime &now, bool attention,
-                   const std::function<void(const DetailFooter::Button &)> &add)
+bool hasActueleAanbieding(const ContentVO *content, const QDateTime &now)
 {
     const auto *record = dynamic_cast<const R *>(content);
-    if (record && record->isAanbiedingActueel(now))
-        add({u"_btnAanbieding"_s, u"Aanbieding"_s, attention});
+    return record && record->isAanbiedingActueel(now);
 }
 
 } // namespace
@@ -53,46 +49,35 @@ void ContentOvernachtenDetailMediator::addSpecificButtons()
     const auto subcategorie = m_model.subcategorieCollection.getItemByID(record->subcategorie_id);
     if (subcategorie && subcategorie->lastMinuteIsRelevant() && record->isLastMinuteGeactiveerd()
         && record->lastMinuteGeldigeDatum(now()))
-        addButton({u"_btnLastMinute"_s, u"Last Minute"_s});
+        addButton({u"_btnLastMinute"_s, u"Last Minute"_s},
+                  [this] { openListingPopup<PopupLastMinuteMediator>(); });
     if (record->heeftBoekingsInfo())
-        addButton({u"_btnOnlineBoeken"_s, u"Boeken"_s, false, !record->url_boekingsinfo.isEmpty()});
-}
-
-void ContentOvernachtenDetailMediator::kindButtonClicked(const QString &name)
-{
-    if (name == "_btnLastMinute"_L1)
-        openListingPopup<PopupLastMinuteMediator>();
-    else if (name == "_btnOnlineBoeken"_L1)
-        openListingPopup<PopupOnlineBoekenOvernachtenMediator>();
-}
-
-void ContentEtenEnDrinkenDetailMediator::kindButtonClicked(const QString &name)
-{
-    if (name == "_btnOnlineReserveren"_L1)
-        openListingPopup<PopupOnlineReserverenMediator>();
+        addButton({u"_btnOnlineBoeken"_s, u"Boeken"_s, false, !record->url_boekingsinfo.isEmpty()},
+                  [this] { openListingPopup<PopupOnlineBoekenOvernachtenMediator>(); });
 }
 
 void ContentEtenEnDrinkenDetailMediator::addSpecificButtons()
 {
-    addAanbieding<ContentEtenEnDrinkenVO>(content().get(), now(), true,
-                                          [this](const auto &button) { addButton(button); });
+    if (hasActueleAanbieding<ContentEtenEnDrinkenVO>(content().get(), now()))
+        addAanbiedingButton(true);
     const auto *record = dynamic_cast<const ContentEtenEnDrinkenVO *>(content().get());
     if (record
         && !(record->reserveren_url.isEmpty() && record->reserveren_email.isEmpty()
              && record->reserveren_telefoon.isEmpty()))
-        addButton({u"_btnOnlineReserveren"_s, u"Reserveren"_s});
+        addButton({u"_btnOnlineReserveren"_s, u"Reserveren"_s},
+                  [this] { openListingPopup<PopupOnlineReserverenMediator>(); });
 }
 
 void ContentBedrijvenDetailMediator::addSpecificButtons()
 {
-    addAanbieding<ContentBedrijvenVO>(content().get(), now(), false,
-                                      [this](const auto &button) { addButton(button); });
+    if (hasActueleAanbieding<ContentBedrijvenVO>(content().get(), now()))
+        addAanbiedingButton(false);
 }
 
 void ContentWinkelenDetailMediator::addSpecificButtons()
 {
-    addAanbieding<ContentWinkelenVO>(content().get(), now(), true,
-                                     [this](const auto &button) { addButton(button); });
+    if (hasActueleAanbieding<ContentWinkelenVO>(content().get(), now()))
+        addAanbiedingButton(true);
 }
 
 void ContentAgendaDetailMediator::addSpecificButtons()
@@ -100,17 +85,11 @@ void ContentAgendaDetailMediator::addSpecificButtons()
     const auto *record = dynamic_cast<const ContentAgendaVO *>(content().get());
     if (!record || record->showHtmlDirectly())
         return;
-    addButton({BUTTON_TIJDEN_EN_KOSTEN, u"Tijden & Kosten"_s});
+    addButton({u"_btnTijdenEnKosten"_s, u"Tijden & Kosten"_s},
+              [this] { popup<PopupAgendaTijdenMediator>().open(); });
     if (record->heeftBoekingsInfo())
-        addButton({u"_btnOnlineBoeken"_s, u"Boeken"_s, true, !record->url_boekingsinfo.isEmpty()});
-}
-
-void ContentAgendaDetailMediator::kindButtonClicked(const QString &name)
-{
-    if (name == BUTTON_TIJDEN_EN_KOSTEN)
-        popup<PopupAgendaTijdenMediator>().open();
-    else if (name == "_btnOnlineBoeken"_L1)
-        openListingPopup<PopupOnlineBoekenAgendaMediator>();
+        addButton({u"_btnOnlineBoeken"_s, u"Boeken"_s, true, !record->url_boekingsinfo.isEmpty()},
+                  [this] { openListingPopup<PopupOnlineBoekenAgendaMediator>(); });
 }
 
 void ContentAgendaDetailMediator::showStageWebViewGoogleMap()

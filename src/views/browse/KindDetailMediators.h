@@ -29,7 +29,6 @@ public:
 
 protected:
     void addSpecificButtons() override;
-    void kindButtonClicked(const QString &name) override;
 };
 
 /// An offer, in the attention style, and "Reserveren".
@@ -41,7 +40,6 @@ public:
 
 protected:
     void addSpecificButtons() override;
-    void kindButtonClicked(const QString &name) override;
 };
 
 /// An offer, in the plain style.
@@ -85,7 +83,6 @@ public:
 
 protected:
     void addSpecificButtons() override;
-    void kindButtonClicked(const QString &name) override;
     /// At the happening's own point when it has one, else at its address.
     void showStageWebViewGoogleMap() override;
 };
