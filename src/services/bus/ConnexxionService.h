@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/bus/IBusServices.h"
+#include "services/bus/TimetablePages.h"
 #include "services/sync/TableFrame.h"
 
 namespace platform {
@@ -25,6 +26,8 @@ private:
     platform::HttpClient &m_http;
     ApplicationModel &m_model;
     TableFrame m_table;
+    /// Shared with the writes that are under way.
+    std::shared_ptr<TimetablePages> m_pages = std::make_shared<TimetablePages>();
 };
 
 } // namespace kelvaro
