@@ -119,15 +119,7 @@ void DatabaseUpdateInfoMediator::show(bool updating, const QString &text)
     // A step of the refresh chain is announced just before it asks the server, and laying the text
     // out would hold that request back. The view hears of it once the UI thread is free, which is
     // while the request travels; several changes in between are laid out once.
-    if (std::exchange(m_announcing, true))
-        return;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_announcing = false;
-            Q_EMIT changed();
-        },
-        Qt::QueuedConnection);
+    whenFree(m_announcing, [this] { Q_EMIT changed(); });
 }
 
 QString DatabaseUpdateInfoMediator::updatedText() const
