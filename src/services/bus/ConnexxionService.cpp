@@ -5,6 +5,7 @@
 #include "models/ApplicationModel.h"
 #include "models/Configuration.h"
 #include "models/bus/Connexxion.h"
+#include "models/bus/ConnexxionManager.h"
 #include "services/Feed.h"
 
 #include <QUrlQuery>
@@ -55,8 +56,11 @@ void ConnexxionService::getTimeTable(const QString &buslijn, const QString &datu
     // A page that cannot be had or read stores nothing, and the chain goes on without a word.
     fetchFeed(m_http, url, step, m_table, FeedFault::Quiet,
               [step, dataName, pages = m_pages](const QString &page) {
-                  step.store([=]() -> sql::Outcome<record::List<record::Record>> {
-                      return pages->departuresOf(dataName, page);
+                  step.store([=]() -> sql::Outcome<Departures> {
+                      return pages->of(dataName, page, [&page] {
+                          return record::listOf<record::Record>(
+                              ConnexxionManager::vertrektijdenFromPage(page));
+                      });
                   });
               });
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "services/PageReadings.h"
 #include "services/bus/IBusServices.h"
-#include "services/bus/TimetablePages.h"
 #include "services/sync/TableFrame.h"
 
 namespace platform {
@@ -26,8 +26,10 @@ private:
     platform::HttpClient &m_http;
     ApplicationModel &m_model;
     TableFrame m_table;
-    /// Shared with the writes that are under way.
-    std::shared_ptr<TimetablePages> m_pages = std::make_shared<TimetablePages>();
+    using Departures = platform::record::List<platform::record::Record>;
+    /// The departures of each step's page; shared with the writes that are under way.
+    std::shared_ptr<PageReadings<Departures, Data>> m_pages =
+        std::make_shared<PageReadings<Departures, Data>>();
 };
 
 } // namespace kelvaro
