@@ -128,6 +128,30 @@ TEST_F(BusServicesTest, ABadFeedLeavesTheStoredStopsAndTheChainGoesOn)
     EXPECT_TRUE(errors.first().startsWith("VorlaHopperService: Error transferring http://"));
 }
 
+TEST_F(BusServicesTest, EveryRefreshStoresTheTimetableThatItsPagesHoldNow)
+{
+    install();
+    const QString stored = "SELECT group_concat(bushalte_id || richting || tijd_weergave, ' ') "
+                           "FROM (SELECT * FROM connexxion_vertrektijd ORDER BY 1, 3, 5)";
+    EXPECT_TRUE(start(true));
+    const QVariant demo = query(stored);
+    ASSERT_THAT(demo.toString().split(' '), SizeIs(Gt(300)));
+    // The table is emptied before the pages come; unchanged ones fill it the same.
+    EXPECT_TRUE(start(true));
+    EXPECT_EQ(query(stored), demo);
+
+    const QByteArray small = support::fixture("feeds/timetable/small.xhtml");
+    server.addPage("/dienstregeling/*", [small](const demo::Query &) {
+        return demo::Page{"text/html", small};
+    });
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_TRUE(start(true));
+        EXPECT_EQ(query(stored).toString(),
+                  "28900010106:15 28900010106:19 28900010106:45 28900020100:30")
+            << run;
+    }
+}
+
 TEST_F(BusServicesTest, StopsAreReplacedAndKeptAndUnusableOnesPassedOver)
 {
     install();

@@ -224,6 +224,12 @@ TEST_F(MainMenuTest, AnEventTileOpensItsOwnEventAndFollowsEveryCheck)
     dispatch(CheckButtonEvenementEvent{});
     settle();
     EXPECT_TRUE(shows("btnEvenement1"));
+    // A shown tile that gets another picture shows that one.
+    broken.afbeelding_button = "ander plaatje";
+    model().evenementManager1.setVermeldingen(broken);
+    dispatch(CheckButtonEvenementEvent{});
+    settle();
+    EXPECT_EQ(find("btnEvenement1")->property("bytes").toByteArray(), "ander plaatje");
 }
 
 TEST_F(MainMenuTest, TheBackKeyEndsTheApp)

@@ -34,7 +34,10 @@ constexpr Load steps[] = {
 void DataLoader::start()
 {
     m_step = 0;
-    steps[0].request(injector());
+    // All at once: the reads are answered in the order asked, so each level still links to the
+    // ones above it, but no read waits for the answer before it.
+    for (const Load &load : steps)
+        load.request(injector());
 }
 
 void DataLoader::synchronizeDataLoading(Data dataName)
@@ -48,9 +51,7 @@ void DataLoader::synchronizeDataLoading(Data dataName)
         ++step;
     }
 
-    if (step < std::size(steps))
-        steps[step].request(injector());
-    else
+    if (step == std::size(steps))
         dispatch(ApplicationStatusChangedEvent{ApplicationStatus::STATUS_DATA_LOADED});
 }
 

@@ -7,8 +7,8 @@
 
 namespace kelvaro {
 
-/// The load chain: has the reference tables read into memory, one after the other, because each
-/// level of the category tree links to the ones above it.
+/// The load chain: has the reference tables read into memory and takes them one after the other,
+/// because each level of the category tree links to the ones above it.
 class DataLoader : public framework::Actor
 {
 public:

@@ -47,17 +47,22 @@ ConnexxionService::ConnexxionService(framework::Injector &injector)
 void ConnexxionService::getTimeTable(const QString &buslijn, const QString &datum,
                                      const QString &tijd, const QString &richting)
 {
-    const RefreshStep step(m_table, timetableData(buslijn, richting));
+    const Data dataName = timetableData(buslijn, richting);
+    const RefreshStep step(m_table, dataName);
     QUrl url = inject<Configuration>().timetableFeed;
     url.setPath(u"/dienstregeling/dienstregelingtabel"_s);
     url.setQuery(QStringList{buslijn, datum, tijd, richting}.join(u'&'));
 
     // A page that cannot be had or read stores nothing, and the chain goes on without a word.
-    fetchFeed(m_http, url, step, m_table, FeedFault::Quiet, [step](const QString &page) {
-        step.store([page]() -> sql::Outcome<record::List<record::Record>> {
-            return record::listOf<record::Record>(ConnexxionManager::vertrektijdenFromPage(page));
-        });
-    });
+    fetchFeed(m_http, url, step, m_table, FeedFault::Quiet,
+              [step, dataName, pages = m_pages](const QString &page) {
+                  step.store([=]() -> sql::Outcome<Departures> {
+                      return pages->of(dataName, page, [&page] {
+                          return record::listOf<record::Record>(
+                              ConnexxionManager::vertrektijdenFromPage(page));
+                      });
+                  });
+              });
 }
 
 void ConnexxionService::localTruncateVertrektijden()

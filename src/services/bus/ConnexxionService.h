@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/PageReadings.h"
 #include "services/bus/IBusServices.h"
 #include "services/sync/TableFrame.h"
 
@@ -25,6 +26,10 @@ private:
     platform::HttpClient &m_http;
     ApplicationModel &m_model;
     TableFrame m_table;
+    using Departures = platform::record::List<platform::record::Record>;
+    /// The departures of each step's page; shared with the writes that are under way.
+    std::shared_ptr<PageReadings<Departures, Data>> m_pages =
+        std::make_shared<PageReadings<Departures, Data>>();
 };
 
 } // namespace kelvaro

@@ -68,18 +68,23 @@ void VorlaHopperService::getBusstopsAndRoutes()
     const RefreshStep step(m_busstops);
     QUrl url = inject<Configuration>().busStopsFeed;
     url.setPath(u"/reisinformatie/haltes/"_s);
+    enum Part { Stops, Routes };
     fetchFeed(m_http, url, step, m_busstops, FeedFault::Raise,
-              [step, routes = &m_routes](const QString &page) {
+              [step, routes = &m_routes, pages = m_pages](const QString &page) {
                   // The stops first: a page whose list cannot be read so stores nothing at all.
                   step.store(
-                      [page] {
-                          return readable(page, &VorlaHopperManager::getBusstopsFromResults,
-                                          &storableStop);
+                      [page, pages] {
+                          return pages->of(Stops, page, [&page] {
+                              return readable(page, &VorlaHopperManager::getBusstopsFromResults,
+                                              &storableStop);
+                          });
                       },
-                      [step, routes, page] {
-                          step.into(*routes).store([page] {
-                              return readable(page, &VorlaHopperManager::getRoutesFromResults,
-                                              &storableRoute);
+                      [step, routes, page, pages] {
+                          step.into(*routes).store([page, pages] {
+                              return pages->of(Routes, page, [&page] {
+                                  return readable(page, &VorlaHopperManager::getRoutesFromResults,
+                                                  &storableRoute);
+                              });
                           });
                       });
               });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/PageReadings.h"
 #include "services/bus/IBusServices.h"
 #include "services/sync/TableFrame.h"
 
@@ -25,6 +26,9 @@ private:
     ApplicationModel &m_model;
     TableFrame m_busstops;
     TableFrame m_routes;
+    /// The stops and the routes read from the last page; shared with the writes under way.
+    using Readings = PageReadings<sql::Outcome<platform::record::List<platform::record::Record>>>;
+    std::shared_ptr<Readings> m_pages = std::make_shared<Readings>();
 };
 
 } // namespace kelvaro

@@ -52,9 +52,13 @@ void WeersvoorspellingService::getLatestForecast()
                   // forecast.
                   const auto page = std::make_shared<Page>();
                   const auto read = [page, body, tag = advertTag(site),
-                                     today = inject<platform::Clock>().now().date()]() -> Outcome {
+                                     today = inject<platform::Clock>().now().date(),
+                                     pages = m_pages]() -> Outcome {
                       try {
-                          *page = WeersvoorspellingManager::readPage(body, tag, today);
+                          const QString source = today.toString(Qt::ISODate) + tag + body;
+                          *page = pages->of(0, source, [&] {
+                              return WeersvoorspellingManager::readPage(body, tag, today);
+                          });
                           return record::listOf<record::Record>(page->forecast);
                       } catch (const std::runtime_error &error) {
                           return sql::Error::unfit(QString::fromUtf8(error.what()));

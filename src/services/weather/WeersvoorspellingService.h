@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/weather/WeersvoorspellingManager.h"
+#include "services/PageReadings.h"
 #include "services/sync/TableFrame.h"
 #include "services/weather/IWeersvoorspellingService.h"
 
@@ -30,6 +32,9 @@ private:
     ApplicationModel &m_model;
     TableFrame m_forecast;
     TableFrame m_tides;
+    /// Shared with the writes that are under way.
+    std::shared_ptr<PageReadings<WeersvoorspellingManager::Page>> m_pages =
+        std::make_shared<PageReadings<WeersvoorspellingManager::Page>>();
 };
 
 } // namespace kelvaro

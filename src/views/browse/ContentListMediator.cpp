@@ -112,16 +112,7 @@ void ContentListMediator::setOrientation()
 
 void ContentListMediator::scheduleInitList()
 {
-    if (std::exchange(m_initListScheduled, true))
-        return;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_initListScheduled = false;
-            if (isAttached())
-                initList();
-        },
-        Qt::QueuedConnection);
+    whenFree(m_initListScheduled, [this] { initList(); });
 }
 
 void ContentListMediator::initList()

@@ -106,22 +106,28 @@ void MainMenuMediator::initTiles()
     }
     pictures.byName.insert(u"btnZoeken"_s,
                            HoofdcategorieTileManager::pictureForCode(C::HOOFDCATEGORIE_ZOEKEN));
+    const bool picturesChanged = pictures.byName != m_tilePictures.byName;
     m_tilePictures = pictures;
-    checkEvenementButton();
+    checkEvenementButton(picturesChanged);
 }
 
-void MainMenuMediator::checkEvenementButton()
+void MainMenuMediator::checkEvenementButton(bool picturesChanged)
 {
     // Each keeps its cell while hidden. Plain phones lay out no tile for them in landscape.
-    m_evenementTiles.clear();
+    QList<EvenementTile> tiles;
     for (int place = 0; place < ApplicationModel::EVENEMENT_TEGELS; ++place) {
         const bool shown = *m_model.showEvenementButton.at(place);
-        m_evenementTiles.append({
+        tiles.append({
             u"btnEvenement%1"_s.arg(place + 1),
             shown,
             shown ? m_model.evenementManagers.at(place)->imageButton() : QByteArray(),
         });
     }
+    // Every refresh and start-up checks again, mostly to the same tiles; an announcement makes the
+    // view build all tiles anew.
+    if (tiles == m_evenementTiles && !picturesChanged)
+        return;
+    m_evenementTiles = tiles;
     Q_EMIT tilesChanged();
 }
 

@@ -26,6 +26,8 @@ public:
     QString stem;
     bool shown = false;
     QByteArray bytes;
+
+    friend bool operator==(const EvenementTile &, const EvenementTile &) = default;
 };
 
 struct DataLoadedEvent;
@@ -87,7 +89,8 @@ private:
     void setOrientation();
     void initTiles();
     /// Shows the special events' tiles that the last check gave an event, with its picture.
-    void checkEvenementButton();
+    /// Announces the tiles when they differ, or when `picturesChanged`.
+    void checkEvenementButton(bool picturesChanged = false);
     void showEvenement(int place);
 
     void chooseCategory(const MainCategory &category);

@@ -30,6 +30,20 @@ platform::Timer ViewMediator::after(std::chrono::milliseconds delay, std::functi
     });
 }
 
+void ViewMediator::whenFree(bool &asked, std::function<void()> work)
+{
+    if (std::exchange(asked, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this, &asked, work = std::move(work)] {
+            asked = false;
+            if (isAttached())
+                work();
+        },
+        Qt::QueuedConnection);
+}
+
 void ViewMediator::closeAllPopups()
 {
     for (const auto &[type, popup] : m_popups)

@@ -30,6 +30,9 @@ public:
 protected:
     /// As Clock::after(), but it never fires for a view that has left.
     platform::Timer after(std::chrono::milliseconds delay, std::function<void()> callback);
+    /// Calls `work` once the UI thread is free: once for all the asks until then, and not for a
+    /// view that has left. `asked` notes that a call is due; each kind of work has its own.
+    void whenFree(bool &asked, std::function<void()> work);
 
     /// This view's popup with that mediator, made at its first use. It shows once it is opened.
     template<typename Popup>

@@ -116,7 +116,10 @@ void DatabaseUpdateInfoMediator::show(bool updating, const QString &text)
     m_deviceClass = m_model.deviceManager.devicetypeString();
     m_look = (updating ? "updating"_L1 : "updated"_L1) + m_deviceClass;
     m_text = text;
-    Q_EMIT changed();
+    // A step of the refresh chain is announced just before it asks the server, and laying the text
+    // out would hold that request back. The view hears of it once the UI thread is free, which is
+    // while the request travels; several changes in between are laid out once.
+    whenFree(m_announcing, [this] { Q_EMIT changed(); });
 }
 
 QString DatabaseUpdateInfoMediator::updatedText() const

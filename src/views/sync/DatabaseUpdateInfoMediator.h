@@ -43,6 +43,8 @@ private:
     QString m_deviceClass = QStringLiteral("Phone");
     QString m_text = QStringLiteral("Gegevens vernieuwd");
     bool m_blocked = false;
+    /// A change waits to be announced.
+    bool m_announcing = false;
 };
 
 } // namespace kelvaro
