@@ -154,6 +154,9 @@ void runUse(AppRun &app, const QString &databaseFile)
     app.advance(6s);
     app.waitForScreen(u"MainMenuView"_s);
     say(u"menu_rss_kb"_s, settledMemory(app));
+    // The menu has only begun to slide in, and the app refreshes 3 s after it shows: measured now,
+    // the refreshes would pay for drawing the slide, which the bare round trips never do.
+    app.waitForSlide();
 
     int initialised = 0;
     const auto subscription = app.bus().listen<kelvaro::ApplicationInitializedEvent>(
