@@ -1,10 +1,13 @@
 #include "messages/sync/DataEvents.h"
 #include "messages/sync/SyncSignals.h"
+#include "platform/sql/Connection.h"
+#include "platform/sql/Statement.h"
 #include "support/SyncTest.h"
 
 #include <QDir>
 
 using namespace kelvaro;
+using namespace std::chrono_literals;
 using namespace testing;
 using enum ApplicationStatus;
 
@@ -58,6 +61,15 @@ TEST_F(DatabaseTest, HasThirtyTablesAndIndexesForTheSelections)
         EXPECT_THAT(query("EXPLAIN QUERY PLAN " + read).toString().toStdString(),
                     MatchesRegex("SEARCH .* COVERING INDEX.*"));
     }
+
+    // A kind's read by id looks its listings up without reading their wide rows.
+    const QString byId =
+        platform::sql::statementIn(":/services/content/KindGetById.sql").arg("content_winkelen");
+    std::vector<std::string> steps;
+    platform::sql::Connection connection({databasePath(), 5s, false});
+    for (const QVariantMap &row : connection.run({"EXPLAIN QUERY PLAN " + byId + " (1, 2)"}).rows)
+        steps.push_back(row.value("detail").toString().toStdString());
+    EXPECT_THAT(steps, Contains(StartsWith("SEARCH c USING COVERING INDEX idx_content_id ")));
 }
 
 TEST_F(DatabaseTest, IsRebuiltForAMissingTableAnotherVersionOrAnEmptyFile)
