@@ -4,6 +4,8 @@
 #include "framework/Signal.h"
 #include "vo/Vo.h"
 
+#include <QThreadPool>
+
 namespace kelvaro {
 
 /// Records by a key. Of those that share a key, it holds the first.
@@ -52,7 +54,7 @@ public:
 
     void removeAll()
     {
-        m_source.clear();
+        replaceSource({});
         refresh();
     }
 
@@ -119,6 +121,19 @@ protected:
         std::ranges::stable_sort(keyed, std::less(), &Keyed::first);
         std::ranges::transform(keyed, m_source.begin(), &Keyed::second);
         refresh();
+    }
+
+    /// Takes `rows` in place of the source and drops the filter; the caller refreshes. What
+    /// the collection lets go of is freed on a worker thread: a list of listings with their
+    /// thumbnails takes milliseconds to free, which the screen need not wait for.
+    void replaceSource(Rows rows)
+    {
+        m_filter = {};
+        std::pair released{std::exchange(m_source, std::move(rows)), std::exchange(m_passed, {})};
+        if (released.first.isEmpty() && released.second.isEmpty())
+            return;
+        QThreadPool::globalInstance()->start(
+            [released = std::move(released)]() mutable { released = {}; });
     }
 
     /// Whoever changes these calls refresh() afterwards.

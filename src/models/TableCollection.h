@@ -51,8 +51,7 @@ public:
 protected:
     void take(const record::List<R> &rows)
     {
-        this->m_filter = {};
-        this->m_source = rows;
+        this->replaceSource(rows);
         if (!rows.isEmpty())
             m_huidige = rows.first();
     }

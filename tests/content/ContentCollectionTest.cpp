@@ -149,4 +149,30 @@ TEST_F(ContentCollectionTest, TheInMemoryFiltersMatchTextsInAnyCase)
     EXPECT_FALSE(collection.contentAanwezigInLokatieEnOverigeCriteria(2, 0, 0, 0));
 }
 
+TEST_F(ContentCollectionTest, TheRowsThatItLetsGoOfAreFreedOffTheCallersThread)
+{
+    auto &collection = model().contentCollection;
+    std::vector<QThread *> freedOn;
+    std::mutex freeing;
+    const auto counted = [&](quint32 id) {
+        auto *row = new ContentVO(*listing(id));
+        return std::shared_ptr<ContentVO>(row, [&](const ContentVO *freed) {
+            const std::scoped_lock lock(freeing);
+            freedOn.push_back(QThread::currentThread());
+            delete freed;
+        });
+    };
+    // The first row of a fill becomes the current one, which the collection keeps.
+    collection.setSource({listing(0), counted(1), counted(2)});
+    collection.filterCollectionBySubcategorie(1);
+    collection.setSource({listing(3)});
+    collection.setSource({listing(5), counted(4)});
+    collection.removeAll();
+    QThreadPool::globalInstance()->waitForDone();
+
+    EXPECT_THAT(collection.source(), IsEmpty());
+    EXPECT_THAT(freedOn, SizeIs(3));
+    EXPECT_THAT(freedOn, Each(AllOf(NotNull(), Ne(QThread::currentThread()))));
+}
+
 } // namespace
