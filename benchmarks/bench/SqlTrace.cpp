@@ -1,5 +1,7 @@
 #include "bench/SqlTrace.h"
 
+#include "platform/sql/Connection.h"
+
 #include <QElapsedTimer>
 
 #include <sqlite3.h>
@@ -39,6 +41,8 @@ int traceConnection(sqlite3 *connection, const char **, const sqlite3_api_routin
 
 void SqlTrace::install()
 {
+    // The extension starts SQLite, after which the app can no longer set it up.
+    platform::sql::setUpEngine();
     // SQLite's way to reach connections that another library opens.
     sqlite3_auto_extension(reinterpret_cast<void (*)()>(traceConnection));
 }

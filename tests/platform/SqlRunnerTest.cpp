@@ -6,6 +6,8 @@
 #include <QSemaphore>
 #include <QTemporaryDir>
 
+#include <sqlite3.h>
+
 using namespace platform;
 using namespace platform::sql;
 using namespace testing;
@@ -148,6 +150,9 @@ TEST_F(SqlRunnerTest, AnswersReadsInOrderFromFiveConnections)
     settle();
     EXPECT_EQ(log, expected);
     EXPECT_EQ(runner->numConnections(), 5);
+    // SQLite's count of its memory takes a lock of the whole process at every allocation,
+    // which the readers would wait for: it is off.
+    EXPECT_EQ(sqlite3_memory_highwater(false), 0);
 }
 
 TEST_F(SqlRunnerTest, ABulkWriteStoresAllOrNothing)

@@ -4,7 +4,10 @@
 
 #include <QSqlError>
 
+#include <sqlite3.h>
+
 #include <atomic>
+#include <mutex>
 
 using namespace Qt::StringLiterals;
 
@@ -19,6 +22,17 @@ QString uniqueName()
 
 } // namespace
 
+void setUpEngine()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // SQLite counts every allocation of every connection under one lock of the process, for
+        // statistics that nothing here reads: the readers, each on a thread of its own, spent
+        // more time waiting for that lock than reading.
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    });
+}
+
 Connection::Registration::Registration()
     : name(uniqueName())
 {
@@ -30,7 +44,7 @@ Connection::Registration::~Registration()
 }
 
 Connection::Connection(const Options &options)
-    : m_database(QSqlDatabase::addDatabase(u"QSQLITE"_s, m_registration.name))
+    : m_database((setUpEngine(), QSqlDatabase::addDatabase(u"QSQLITE"_s, m_registration.name)))
 {
     QString connectOptions = u"QSQLITE_BUSY_TIMEOUT=%1"_s.arg(options.busyTimeout.count());
     if (!options.writable)

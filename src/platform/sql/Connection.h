@@ -8,6 +8,10 @@
 
 namespace platform::sql {
 
+/// Sets SQLite up for this process, once. It must come before SQLite starts: the first
+/// connection calls it, and so must whatever else uses SQLite before that.
+void setUpEngine();
+
 /// One open connection to an SQLite file. It blocks, belongs to the thread that made it, and
 /// throws Error.
 class Connection
