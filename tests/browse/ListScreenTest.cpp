@@ -251,6 +251,20 @@ TEST_F(ListScreenTest, OnlyTheKindsOwnLoadRefillsTheList)
     EXPECT_EQ(filtered[0].hoofdcategorie_code, "OVER_VORLA");
 }
 
+TEST_F(ListScreenTest, ARefillMakesTheRowsOnce)
+{
+    openList("btnOvernachten", Section::VIEW_OVERNACHTEN);
+    const auto *rows = find("list")->property("model").value<QAbstractItemModel *>();
+    ASSERT_NE(rows, nullptr);
+    int resets = 0;
+    QObject::connect(rows, &QAbstractItemModel::modelReset, [&] { ++resets; });
+    dispatch(DataLoadedEvent{Data::DATA_CONTENT_OVERNACHTEN});
+    settle();
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(textOfEach("titelField").first(),
+              titlesOf(model().contentOvernachtenCollection).first());
+}
+
 TEST_F(ListScreenTest, AnEmptyListOfLastMinutesSaysSoUntilTheDeviceTurns)
 {
     openList("btnOvernachten", Section::VIEW_OVERNACHTEN);

@@ -121,7 +121,6 @@ void ContentListMediator::initList()
     takeSpecialRows();
     setViewStates();
     ContentCollection &rows = collection();
-    m_rows->setCollection(&rows);
     const bool always = m_kind.emptyPopup == ListKind::EmptyPopup::GeenAgendaVermeldingen;
     if ((m_special.rows || always) && m_kind.emptyPopup != ListKind::EmptyPopup::None
         && rows.aantal() == 0)
@@ -136,6 +135,8 @@ void ContentListMediator::initList()
         m_kind.sortOnDistance(rows);
     else
         rows.sortOnRankingCollection();
+    // Once sorted: the list makes its rows anew at every change of the collection.
+    m_rows->setCollection(&rows);
     dispatch(ContentFilteredEvent{m_kind.code, &rows});
 }
 

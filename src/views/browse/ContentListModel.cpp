@@ -35,6 +35,10 @@ ContentListModel::~ContentListModel() = default;
 
 void ContentListModel::setCollection(ContentCollection *collection)
 {
+    // The list follows each change of the collection that it has; making its rows again for
+    // nothing would cost a screen's worth of delegates.
+    if (collection && collection == m_collection)
+        return;
     m_collection = collection;
     m_changed = collection ? collection->onChanged([this] { reset(); }) : framework::Subscription();
     reset();
