@@ -1,4 +1,5 @@
 #include "../browse/ListTest.h"
+#include "messages/content/MediaEvents.h"
 #include "models/search/ContentSearchCollection.h"
 #include "models/search/SearchManager.h"
 #include "models/shell/DeviceManager.h"
@@ -89,6 +90,46 @@ TEST_F(SearchScreensTest, ASearchOverEveryKindOpensTheResultsWithTheirOwnDetailS
     ASSERT_EQ(sections.size(), 1U);
     EXPECT_EQ(sections.front(), Section::VIEW_DETAIL_CONTENT_ACTIVITEITEN);
     EXPECT_EQ(model().contentActiviteitenCollection.huidige()->titel, "Wadlopen met Wiebe");
+}
+
+TEST_F(SearchScreensTest, TheResultsHoldTheirRowsThumbnailAndADetailScreenReadsTheOthers)
+{
+    openMenu();
+    searchOnMenu("Wadlopen");
+    const auto found =
+        std::ranges::find(model().contentSearchCollection.rows(), "Wadlopen met Wiebe",
+                          [](const auto &row) { return row->titel.trimmed(); });
+    ASSERT_NE(found, model().contentSearchCollection.rows().end());
+    const auto row = *found;
+    QList<QByteArray> stored;
+    for (const auto &record : island->records("content")) {
+        if (record.value("content_id").toUInt() == row->content_id) {
+            for (const char *column : {"afbeelding_hoofd_thumbnail", "afbeelding_1_thumbnail",
+                                       "afbeelding_2_thumbnail", "afbeelding_3_thumbnail"})
+                stored.append(record.value(column).toByteArray());
+        }
+    }
+    ASSERT_EQ(stored.size(), 4);
+    ASSERT_THAT(stored, Each(Property(&QByteArray::isEmpty, false)));
+    EXPECT_EQ(row->afbeelding_hoofd_thumbnail, stored[0]);
+    EXPECT_THAT((QList{row->afbeelding_1_thumbnail, row->afbeelding_2_thumbnail,
+                       row->afbeelding_3_thumbnail}),
+                Each(Property(&QByteArray::isEmpty, true)));
+
+    tapText("Wadlopen met Wiebe");
+    const QObject *detail = find(screen())->property("mediator").value<QObject *>();
+    EXPECT_EQ(detail->property("thumbnails").value<QList<QByteArray>>(), stored);
+    // The row keeps them: it is not read again.
+    const auto &asked = watch<ThumbnailsGetEvent>();
+    back();
+    tapText("Wadlopen met Wiebe");
+    EXPECT_THAT(asked, IsEmpty());
+    EXPECT_EQ(find(screen())
+                  ->property("mediator")
+                  .value<QObject *>()
+                  ->property("thumbnails")
+                  .value<QList<QByteArray>>(),
+              stored);
 }
 
 TEST_F(SearchScreensTest, EveryWordMustMatchAndTheTextIsNeverSql)

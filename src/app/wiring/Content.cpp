@@ -47,6 +47,7 @@ void ContextMain::wireContent()
     m_commands.mapEvent<PictureGetEvent, PictureGetCommand>();
     m_commands.mapEvent<HtmlGetEvent, HtmlGetCommand>();
     m_commands.mapEvent<PdfGetEvent, PdfGetCommand>();
+    m_commands.mapEvent<ThumbnailsGetEvent, ThumbnailsGetCommand>();
     m_commands.mapEvent<ContentGetByQrCodeEvent, ContentGetByQrCodeCommand>();
 
     m_commands.mapSignal<ContentRefreshSignal, ContentRefreshCommand>();

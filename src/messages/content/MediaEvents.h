@@ -51,6 +51,19 @@ struct PDFLoadedEvent
     quint32 content_id = 0;
 };
 
+/// Asks for the three thumbnails that a row read for a list of results lacks.
+struct ThumbnailsGetEvent
+{
+    quint32 content_id = 0;
+};
+
+/// Every listener hears it, whoever asked: the thumbnails 1 to 3 of the listing.
+struct ThumbnailsLoadedEvent
+{
+    quint32 content_id = 0;
+    QList<QByteArray> thumbnails;
+};
+
 struct ContentGetByQrCodeEvent
 {
     QString qr_code;

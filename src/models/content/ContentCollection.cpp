@@ -63,6 +63,7 @@ void ContentCollection::copyContentAlgemeen(const ContentVO *source, ContentVO *
         return;
     for (const record::Field &field : ContentVO::type().fields())
         field.copy(*source, *target);
+    target->thumbnailsComplete = source->thumbnailsComplete;
 }
 
 std::shared_ptr<ContentVO>

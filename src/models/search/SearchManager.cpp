@@ -126,7 +126,8 @@ void SearchManager::startCollecting()
             continue;
         const ReadRequest number = newReadRequest();
         m_reads[number] = kind;
-        dispatch(ContentGetByIdEvent{kind, idSet(kind), number});
+        // The results' rows show only the main thumbnail; a detail screen reads the others.
+        dispatch(ContentGetByIdEvent{kind, idSet(kind), number, false});
     }
 }
 

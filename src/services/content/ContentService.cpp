@@ -98,7 +98,8 @@ void ContentService::serverGetHtml(quint32 contentId)
 
 void ContentService::localAlgemeenGetAll()
 {
-    m_content.read<ContentVO>(statement(u"ContentGetAll"_s), {}, [this](const Rows &rows) {
+    const sql::Parameters all{{u"alle_thumbnails"_s, true}};
+    m_content.read<ContentVO>(statement(u"ContentGetAll"_s), all, [this](const Rows &rows) {
         if (rows.isEmpty())
             return;
         // A higher ranking is nearer; a listing without a distance ranks 0.
@@ -150,26 +151,44 @@ void ContentService::localAlgemeenGetByFilter(ContentFilter *filter)
         });
 }
 
-void ContentService::localAlgemeenGetById(const QString &idString, ReadRequest request)
+void ContentService::localAlgemeenGetById(const QString &idString, ReadRequest request,
+                                          bool allThumbnails)
 {
     if (!collection())
         return;
     const QString own = code();
     const QString ids = validIdString(idString);
     m_content.read<ContentVO>(
-        listingsWhere(u"ContentGetById"_s) + u' ' + ids, {},
+        listingsWhere(u"ContentGetById"_s) + u' ' + ids, {{u"alle_thumbnails"_s, allThumbnails}},
         [=, this](const Rows &rows) {
+            for (const auto &row : rows)
+                row->thumbnailsComplete = allThumbnails;
             collection()->setSourceByRanking(rows);
             dispatch(ContentSpecifiekGetByIDEvent{own, ids, request});
         },
         request);
 }
 
+void ContentService::localThumbnailsGetById(quint32 contentId)
+{
+    m_content.read<ContentVO>(
+        statement(u"ContentThumbnailsGetById"_s), {{u"content_id"_s, contentId}},
+        [this, contentId](const Rows &rows) {
+            if (rows.isEmpty())
+                return;
+            const ContentVO &row = *rows.first();
+            dispatch(ThumbnailsLoadedEvent{contentId,
+                                           {row.afbeelding_1_thumbnail, row.afbeelding_2_thumbnail,
+                                            row.afbeelding_3_thumbnail}});
+        });
+}
+
 void ContentService::localGetByQrCode(const QString &qrCode, quint32 contentId)
 {
     // No text is no code: bound as NULL it matches nothing, also not a listing without a code.
     const sql::Parameters parameters{{u"qr_code"_s, qrCode.isEmpty() ? QVariant() : qrCode},
-                                     {u"content_id"_s, contentId}};
+                                     {u"content_id"_s, contentId},
+                                     {u"alle_thumbnails"_s, true}};
     m_content.read<ContentVO>(
         listingsWhere(u"ContentGetByQrCode"_s), parameters,
         [this](const Rows &rows) { dispatch(VermeldingQrCodeLoadedEvent{rows.value(0)}); });

@@ -27,7 +27,9 @@ public:
     void localAlgemeenGetAll() override;
     void localAlgemeenGetByHoofdcategorie() override;
     void localAlgemeenGetByFilter(ContentFilter *filter) override;
-    void localAlgemeenGetById(const QString &idString, ReadRequest request) override;
+    void localAlgemeenGetById(const QString &idString, ReadRequest request,
+                              bool allThumbnails) override;
+    void localThumbnailsGetById(quint32 contentId) override;
     void localGetByQrCode(const QString &qrCode, quint32 contentId) override;
     void localSpecifiekGetAll() override {}
     void localSpecifiekGetByFilter(ContentFilter *) override {}

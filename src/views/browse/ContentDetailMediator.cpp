@@ -124,6 +124,13 @@ void ContentDetailMediator::onRegister()
 
     m_footer.contact().enabled = false;
     dispatch(DeelnemerGetByIDEvent{m_content->deelnemer_id});
+    if (!m_content->thumbnailsComplete) {
+        listen<ThumbnailsLoadedEvent>([this](const ThumbnailsLoadedEvent &event) {
+            if (event.content_id == m_content->content_id && !m_content->thumbnailsComplete)
+                thumbnailsLoaded(event.thumbnails);
+        });
+        dispatch(ThumbnailsGetEvent{m_content->content_id});
+    }
 
     displayContent();
     showFilm();
@@ -243,6 +250,24 @@ void ContentDetailMediator::pictureLoaded(const QByteArray &picture, quint32 num
     m_pictureAsked = nummer + 1;
     if (m_pictureAsked < PICTURES)
         dispatch(PictureGetEvent{m_content->content_id, m_pictureAsked});
+}
+
+void ContentDetailMediator::thumbnailsLoaded(const QList<QByteArray> &thumbnails)
+{
+    // The row keeps them, for the next time that it is opened.
+    ContentVO &content = *m_content;
+    content.afbeelding_1_thumbnail = thumbnails.value(0);
+    content.afbeelding_2_thumbnail = thumbnails.value(1);
+    content.afbeelding_3_thumbnail = thumbnails.value(2);
+    content.thumbnailsComplete = true;
+    for (quint32 nummer = 1; nummer < PICTURES; ++nummer) {
+        m_thumbnails[nummer] = thumbnails.value(nummer - 1);
+        // Offline the thumbnails stand in for the pictures.
+        if (!m_onlineAtRegistration)
+            m_smallIn[nummer] = !m_thumbnails[nummer].isEmpty();
+    }
+    Q_EMIT contentChanged();
+    Q_EMIT picturesChanged();
 }
 
 void ContentDetailMediator::deelnemerLoaded(const std::shared_ptr<DeelnemerVO> &deelnemer)

@@ -155,6 +155,8 @@ private:
     void addHtmlButton();
     void startPictures();
     void pictureLoaded(const QByteArray &picture, quint32 nummer);
+    /// The thumbnails 1 to 3 of a listing whose row came from a list of results.
+    void thumbnailsLoaded(const QList<QByteArray> &thumbnails);
     void deelnemerLoaded(const std::shared_ptr<DeelnemerVO> &deelnemer);
     void htmlFragmentLoaded(const QString &fragment);
 

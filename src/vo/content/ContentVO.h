@@ -62,6 +62,9 @@ struct ContentVO : record::Record
     QByteArray afbeelding_1_thumbnail;
     QByteArray afbeelding_2_thumbnail;
     QByteArray afbeelding_3_thumbnail;
+    /// False on a row read for a list of results, which holds only the thumbnail that its row
+    /// shows: its detail screen reads the other three.
+    bool thumbnailsComplete = true;
     QString url_film;
     QByteArray pdf;
     QString pdf_bestandsnaam;
