@@ -132,6 +132,17 @@ TEST_F(SearchScreensTest, TheResultsHoldTheirRowsThumbnailAndADetailScreenReadsT
               stored);
 }
 
+TEST_F(SearchScreensTest, OfflineTheDetailScreenShowsTheThumbnailsThatItReadForThePictures)
+{
+    openMenu();
+    server.misbehave(demo::DemoServer::probe, demo::Misbehaviour::HttpError);
+    probe();
+    searchOnMenu("Wadlopen");
+    tapText("Wadlopen met Wiebe");
+    const QObject *detail = find(screen())->property("mediator").value<QObject *>();
+    EXPECT_EQ(detail->property("smallIn").value<QList<bool>>(), QList<bool>(4, true));
+}
+
 TEST_F(SearchScreensTest, EveryWordMustMatchAndTheTextIsNeverSql)
 {
     openMenu();
