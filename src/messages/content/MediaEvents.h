@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <memory>
 
-// The full pictures, HTML fragment and linked file of one listing, fetched for a detail screen,
-// and the QR-code lookup of the special events. Every answer names the request it answers, so
-// that a screen can pass over an answer that came too late.
+// The full pictures, HTML fragment, linked file and further thumbnails of one listing, fetched for
+// a detail screen, and the QR-code lookup of the special events. Every answer names the request it
+// answers, so that a screen can pass over an answer that came too late.
 namespace kelvaro {
 
 struct ContentVO;
