@@ -6,6 +6,7 @@ SELECT content_id, deelnemer_id, hoofdcategorie_id, subcategorie_id, indeling_id
     afbeelding_hoofd_thumbnail,
     CASE WHEN :alle_thumbnails THEN afbeelding_1_thumbnail END AS afbeelding_1_thumbnail,
     CASE WHEN :alle_thumbnails THEN afbeelding_2_thumbnail END AS afbeelding_2_thumbnail,
-    CASE WHEN :alle_thumbnails THEN afbeelding_3_thumbnail END AS afbeelding_3_thumbnail, url_film, tag, html_fragment_omschrijving, html_direct_weergeven,
+    CASE WHEN :alle_thumbnails THEN afbeelding_3_thumbnail END AS afbeelding_3_thumbnail,
+    url_film, tag, html_fragment_omschrijving, html_direct_weergeven,
     gekoppeld_bestand_omschrijving, gekoppeld_bestand_url, ranking, qr_code
 FROM content

@@ -34,6 +34,13 @@ constexpr quint32 PICTURES = 4;
 const auto BUTTON_HTML = u"btnHtml"_s;
 const auto BUTTON_GEKOPPELD_BESTAND = u"_btnGekoppeldBestand"_s;
 
+/// The main thumbnail and the three others, in the order of the picture boxes.
+QList<QByteArray> thumbnailsOf(const ContentVO &content)
+{
+    return {content.afbeelding_hoofd_thumbnail, content.afbeelding_1_thumbnail,
+            content.afbeelding_2_thumbnail, content.afbeelding_3_thumbnail};
+}
+
 /// Pages and links from the server may lead to the web only, never to a file of the device.
 bool isWebAddress(const QString &address)
 {
@@ -169,8 +176,7 @@ void ContentDetailMediator::displayContent()
                                                 Text::trim(content.omschrijving_kort_3)}
                                         .join(u' '));
     m_omschrijving = TextUtils::trim(plainText(content.omschrijving_lang));
-    m_thumbnails = {content.afbeelding_hoofd_thumbnail, content.afbeelding_1_thumbnail,
-                    content.afbeelding_2_thumbnail, content.afbeelding_3_thumbnail};
+    m_thumbnails = thumbnailsOf(content);
     // Before the participant is known.
     if (m_deelnemer == nullptr)
         m_noticeShown = m_kind.noticeBeforeParticipant && m_model.connectionToServerPossible();
@@ -234,10 +240,15 @@ void ContentDetailMediator::startPictures()
             enlarged.open();
         });
         m_largeIn = QList<bool>(PICTURES, false);
-        for (quint32 nummer = 0; nummer < PICTURES; ++nummer)
-            m_smallIn[nummer] = !m_thumbnails[nummer].isEmpty();
+        showThumbnailsForPictures();
     }
     Q_EMIT picturesChanged();
+}
+
+void ContentDetailMediator::showThumbnailsForPictures()
+{
+    for (quint32 nummer = 0; nummer < PICTURES; ++nummer)
+        m_smallIn[nummer] = !m_thumbnails[nummer].isEmpty();
 }
 
 void ContentDetailMediator::pictureLoaded(const QByteArray &picture, quint32 nummer)
@@ -260,12 +271,9 @@ void ContentDetailMediator::thumbnailsLoaded(const QList<QByteArray> &thumbnails
     content.afbeelding_2_thumbnail = thumbnails.value(1);
     content.afbeelding_3_thumbnail = thumbnails.value(2);
     content.thumbnailsComplete = true;
-    for (quint32 nummer = 1; nummer < PICTURES; ++nummer) {
-        m_thumbnails[nummer] = thumbnails.value(nummer - 1);
-        // Offline the thumbnails stand in for the pictures.
-        if (!m_onlineAtRegistration)
-            m_smallIn[nummer] = !m_thumbnails[nummer].isEmpty();
-    }
+    m_thumbnails = thumbnailsOf(content);
+    if (!m_onlineAtRegistration)
+        showThumbnailsForPictures();
     Q_EMIT contentChanged();
     Q_EMIT picturesChanged();
 }

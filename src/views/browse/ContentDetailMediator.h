@@ -154,6 +154,8 @@ private:
     void showFilm();
     void addHtmlButton();
     void startPictures();
+    /// Offline: each thumbnail that there is stands in for its picture.
+    void showThumbnailsForPictures();
     void pictureLoaded(const QByteArray &picture, quint32 nummer);
     /// The thumbnails 1 to 3 of a listing whose row came from a list of results.
     void thumbnailsLoaded(const QList<QByteArray> &thumbnails);
