@@ -32,9 +32,10 @@ int run(int argc, char **argv)
         kelvaro::kelvaro_app::prepare();
         const QGuiApplication application(argc, argv);
         using enum bench::AppScenario;
-        return bench::runApp(scenario == u"fill"  ? Fill
-                             : scenario == u"use" ? Use
-                                                  : Launch,
+        return bench::runApp(scenario == u"fill"     ? Fill
+                             : scenario == u"use"    ? Use
+                             : scenario == u"search" ? Search
+                                                     : Launch,
                              arguments.value(2), arguments.value(3));
     }
 

@@ -139,6 +139,10 @@ Runs measure(int listings)
     progress(u"plain search"_s);
     runs.searchedTexts = searchAgain(useDirectory + u'/' + DatabaseName,
                                      work.filePath(u"searched.db"_s), SearchText);
+    progress(u"search at ten times the listings"_s);
+    runs.bigSearch = Child::run({u"--app"_s, u"search"_s, settings, bigDirectory});
+    runs.bigSearchedTexts = searchAgain(bigDirectory + u'/' + DatabaseName,
+                                        work.filePath(u"searched-big.db"_s), SearchText);
     return runs;
 }
 

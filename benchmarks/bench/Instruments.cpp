@@ -73,6 +73,21 @@ FrameCounter::FrameCounter(QQuickWindow &window)
     QObject::connect(&window, &QQuickWindow::frameSwapped, [this] { ++m_count; });
 }
 
+bool FrameCounter::waitForFrameThatShows(const std::function<bool()> &shows, int timeoutMs)
+{
+    // With the software renderer, both signals come on this thread.
+    bool drawing = false;
+    bool shown = false;
+    const QMetaObject::Connection updated =
+        QObject::connect(&m_window, &QQuickWindow::afterAnimating, [&] { drawing = shows(); });
+    const QMetaObject::Connection swapped =
+        QObject::connect(&m_window, &QQuickWindow::frameSwapped, [&] { shown = shown || drawing; });
+    const bool done = waitUntil([&] { return shown; }, timeoutMs);
+    QObject::disconnect(updated);
+    QObject::disconnect(swapped);
+    return done;
+}
+
 bool FrameCounter::waitForNext(int timeoutMs)
 {
     const int seen = m_count;

@@ -44,6 +44,9 @@ public:
     int count() const { return m_count; }
     /// Waits for the frame after those shown so far.
     bool waitForNext(int timeoutMs = 10'000);
+    /// Waits until a frame that `shows` is on screen: `shows` is asked at the end of each frame's
+    /// update pass, when the items that the frame draws are made and laid out.
+    bool waitForFrameThatShows(const std::function<bool()> &shows, int timeoutMs = 60'000);
 
 private:
     QQuickWindow &m_window;

@@ -65,6 +65,8 @@ int runApp(AppScenario scenario, const QString &configurationFile, const QString
         say(u"fill_peak_kb"_s, peakResidentKilobytes());
     } else if (scenario == AppScenario::Use) {
         runUse(app, databaseFile);
+    } else if (scenario == AppScenario::Search) {
+        runSearch(app, databaseFile);
     }
     return 0;
 }

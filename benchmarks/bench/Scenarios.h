@@ -22,6 +22,7 @@ enum class AppScenario {
     Launch, ///< Only as far as the app announces itself initialised.
     Fill,   ///< A first start, which fills the database.
     Use,    ///< On the stored catalogue: the main menu, a refresh, the list, search, navigation.
+    Search, ///< On the stored catalogue: the main menu and the search alone.
 };
 
 /// Call kelvaro_app::prepare() before the application object is made.

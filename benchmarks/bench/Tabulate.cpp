@@ -59,9 +59,12 @@ Report tabulate(const Runs &runs)
     report.add({u"refresh, nothing changed (%1 calls)"_s.arg(runs.refreshCalls),
                 Report::ms(refresh), Report::ms(roundTrip), times(2, u"bare round trips"_s),
                 refresh >= 0 && refresh <= 2 * roundTrip});
+    const auto timedIn = [](const Child &run, const QString &name, const QString &work) {
+        return std::tuple(run.number(name + u"_ms"_s), run.number(name + u"_floor_ms"_s),
+                          u"%1 (%2 rows)"_s.arg(work, run.value(name + u"_rows"_s)));
+    };
     const auto timed = [&](const QString &name, const QString &work) {
-        return std::tuple(runs.use.number(name + u"_ms"_s), runs.use.number(name + u"_floor_ms"_s),
-                          u"%1 (%2 rows)"_s.arg(work, runs.use.value(name + u"_rows"_s)));
+        return timedIn(runs.use, name, work);
     };
     const auto [list, listFloor, listWork] = timed(u"list"_s, u"tap to drawn list"_s);
     report.add({listWork, Report::ms(list), Report::ms(listFloor),
@@ -77,6 +80,14 @@ Report tabulate(const Runs &runs)
                 u"%1 (replayed %2)"_s.arg(Report::ms(searchFloor), Report::ms(replayed)),
                 u"< %1 ms at %2 listings"_s.arg(searchTarget).arg(runs.listings),
                 search >= 0 && search < searchTarget});
+    const auto [bigSearch, bigReplayed, bigSearchWork] =
+        timedIn(runs.bigSearch, u"search"_s, u"the same at %1 listings"_s.arg(10 * runs.listings));
+    const double bigSearchTarget = searchTargetMs(10 * runs.listings);
+    report.add({bigSearchWork, Report::ms(bigSearch),
+                u"%1 (replayed %2)"_s.arg(Report::ms(runs.bigSearchedTexts + FrameMs),
+                                          Report::ms(bigReplayed)),
+                u"< %1 ms at %2 listings"_s.arg(bigSearchTarget).arg(10 * runs.listings),
+                bigSearch >= 0 && bigSearch < bigSearchTarget});
     const double fillStall = runs.fill.number(u"fill_stall_ms"_s);
     report.add({u"longest UI stall in the first fill"_s, Report::ms(fillStall), u"-"_s,
                 u"< 50 ms"_s, fillStall < 50});

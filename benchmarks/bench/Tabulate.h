@@ -22,6 +22,9 @@ struct Runs
     QList<double> roundTrips;
     /// Plain SQLite's search over the searched texts alone.
     double searchedTexts = 0;
+    /// The search alone, at ten times the listings, with its plain SQLite beside it.
+    Child bigSearch;
+    double bigSearchedTexts = 0;
 };
 
 /// Each figure beside its floor and its target.

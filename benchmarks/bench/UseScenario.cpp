@@ -40,8 +40,8 @@ Timed untilRowsShow(AppRun &app, const QString &viewClass, const QElapsedTimer &
                     const QString &databaseFile)
 {
     Timed timed;
-    if (waitUntil([&] { return app.screen() == viewClass && rowsOf(app) > 0; })
-        && app.frames().waitForNext())
+    if (app.frames().waitForFrameThatShows(
+            [&] { return app.screen() == viewClass && rowsOf(app) > 0; }))
         timed.ms = double(timer.nsecsElapsed()) / 1e6;
     timed.rows = rowsOf(app);
     timed.sqlMs = SqlTrace::replay(databaseFile, SqlTrace::stopRecording());
@@ -147,15 +147,22 @@ void navigate(AppRun &app)
     say(u"navigation_after_kb"_s, after);
 }
 
+/// From the start screen to the main menu, once it has slid in; the app refreshes 3 s after the
+/// menu shows, which the app's clock has not reached yet.
+void reachMenu(AppRun &app)
+{
+    app.advance(6s);
+    app.waitForScreen(u"MainMenuView"_s);
+}
+
 } // namespace
 
 void runUse(AppRun &app, const QString &databaseFile)
 {
-    app.advance(6s);
-    app.waitForScreen(u"MainMenuView"_s);
+    reachMenu(app);
     say(u"menu_rss_kb"_s, settledMemory(app));
-    // The menu has only begun to slide in, and the app refreshes 3 s after it shows: measured now,
-    // the refreshes would pay for drawing the slide, which the bare round trips never do.
+    // The menu has only begun to slide in: measured now, the refreshes would pay for drawing the
+    // slide, which the bare round trips never do.
     app.waitForSlide();
 
     int initialised = 0;
@@ -180,6 +187,13 @@ void runUse(AppRun &app, const QString &databaseFile)
     fling(app);
     search(app, databaseFile);
     navigate(app);
+}
+
+void runSearch(AppRun &app, const QString &databaseFile)
+{
+    reachMenu(app);
+    app.waitForSlide();
+    search(app, databaseFile);
 }
 
 } // namespace bench

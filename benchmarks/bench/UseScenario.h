@@ -11,4 +11,7 @@ class AppRun;
 /// navigations.
 void runUse(AppRun &app, const QString &databaseFile);
 
+/// On the stored catalogue, from the main menu: only the search over every kind.
+void runSearch(AppRun &app, const QString &databaseFile);
+
 } // namespace bench
