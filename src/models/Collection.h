@@ -129,11 +129,15 @@ protected:
     void replaceSource(Rows rows)
     {
         m_filter = {};
-        std::pair released{std::exchange(m_source, std::move(rows)), std::exchange(m_passed, {})};
-        if (released.first.isEmpty() && released.second.isEmpty())
-            return;
-        QThreadPool::globalInstance()->start(
-            [released = std::move(released)]() mutable { released = {}; });
+        releaseLater(std::exchange(m_source, std::move(rows)));
+        releaseLater(std::exchange(m_passed, {}));
+    }
+
+    /// Lets go of `rows` on a worker thread, where what no one else holds is freed.
+    static void releaseLater(Rows rows)
+    {
+        if (!rows.isEmpty())
+            QThreadPool::globalInstance()->start([rows = std::move(rows)]() mutable { rows = {}; });
     }
 
     /// Whoever changes these calls refresh() afterwards.

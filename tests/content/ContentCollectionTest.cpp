@@ -149,30 +149,59 @@ TEST_F(ContentCollectionTest, TheInMemoryFiltersMatchTextsInAnyCase)
     EXPECT_FALSE(collection.contentAanwezigInLokatieEnOverigeCriteria(2, 0, 0, 0));
 }
 
+/// General rows that note on which thread they are freed.
+class FreedRows
+{
+public:
+    std::shared_ptr<ContentVO> row(quint32 id)
+    {
+        return {new ContentVO(*listing(id)), [this](const ContentVO *freed) {
+                    const std::scoped_lock lock(m_freeing);
+                    m_freedOn.push_back(QThread::currentThread());
+                    delete freed;
+                }};
+    }
+
+    /// Once the workers are done.
+    std::vector<QThread *> threads()
+    {
+        QThreadPool::globalInstance()->waitForDone();
+        const std::scoped_lock lock(m_freeing);
+        return m_freedOn;
+    }
+
+private:
+    std::mutex m_freeing;
+    std::vector<QThread *> m_freedOn;
+};
+
 TEST_F(ContentCollectionTest, TheRowsThatItLetsGoOfAreFreedOffTheCallersThread)
 {
     auto &collection = model().contentCollection;
-    std::vector<QThread *> freedOn;
-    std::mutex freeing;
-    const auto counted = [&](quint32 id) {
-        auto *row = new ContentVO(*listing(id));
-        return std::shared_ptr<ContentVO>(row, [&](const ContentVO *freed) {
-            const std::scoped_lock lock(freeing);
-            freedOn.push_back(QThread::currentThread());
-            delete freed;
-        });
-    };
+    FreedRows counted;
     // The first row of a fill becomes the current one, which the collection keeps.
-    collection.setSource({listing(0), counted(1), counted(2)});
+    collection.setSource({listing(0), counted.row(1), counted.row(2)});
     collection.filterCollectionBySubcategorie(1);
     collection.setSource({listing(3)});
-    collection.setSource({listing(5), counted(4)});
+    collection.setSource({listing(5), counted.row(4)});
     collection.removeAll();
-    QThreadPool::globalInstance()->waitForDone();
 
     EXPECT_THAT(collection.source(), IsEmpty());
-    EXPECT_THAT(freedOn, SizeIs(3));
-    EXPECT_THAT(freedOn, Each(AllOf(NotNull(), Ne(QThread::currentThread()))));
+    EXPECT_THAT(counted.threads(), SizeIs(3));
+    EXPECT_THAT(counted.threads(), Each(AllOf(NotNull(), Ne(QThread::currentThread()))));
+}
+
+TEST_F(ContentCollectionTest, AJoinFreesTheGeneralRowsOffTheCallersThread)
+{
+    FreedRows counted;
+    record::List<ContentVO> kindRows{listing<ContentOverVorlaVO>(7),
+                                     listing<ContentOverVorlaVO>(5)};
+    vorla().join({counted.row(5), counted.row(7)}, kindRows, false);
+
+    ASSERT_THAT(idsIn(vorla()), UnorderedElementsAre(5, 7));
+    EXPECT_EQ(vorla().getItemByID(7)->titel, "7");
+    EXPECT_THAT(counted.threads(), SizeIs(2));
+    EXPECT_THAT(counted.threads(), Each(AllOf(NotNull(), Ne(QThread::currentThread()))));
 }
 
 } // namespace

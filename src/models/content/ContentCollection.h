@@ -40,8 +40,9 @@ public:
     void joinCollections(const Rows &kindRows) { join(source(), kindRows, false); }
     /// One record of the kind per kind row whose listing is among `general`, in the order of the
     /// kind rows, in place of the rows. Only a kind's collection does this. With `keepUnmatched`
-    /// a kind row without its general row gives a record without general data.
-    virtual void join([[maybe_unused]] const Rows &general, [[maybe_unused]] const Rows &kindRows,
+    /// a kind row without its general row gives a record without general data. The kind rows
+    /// are those just read, which no one else holds: the join may make them the records.
+    virtual void join([[maybe_unused]] Rows general, [[maybe_unused]] const Rows &kindRows,
                       [[maybe_unused]] bool keepUnmatched)
     {
     }

@@ -14,20 +14,31 @@ class KindCollection : public ContentCollection
 public:
     using ContentCollection::ContentCollection;
 
-    void join(const Rows &general, const Rows &kindRows, bool keepUnmatched) override
+    /// The kind rows, just read and held by no one else, become the records: each takes the fields
+    /// of its general row and gives up its own key, as if both had been copied into a new record.
+    void join(Rows general, const Rows &kindRows, bool keepUnmatched) override
     {
-        const auto byId = indexBy(general, &ContentVO::content_id);
         Rows joined;
-        for (const auto &kindRow : record::listOf<R>(kindRows)) {
-            const auto generalRow = byId.value(kindRow->content_id);
-            if (!generalRow && !keepUnmatched)
-                continue;
-            auto record = std::make_shared<R>();
-            copyContentAlgemeen(generalRow.get(), record.get());
-            copyContentSpecifiek(kindRow.get(), record.get());
-            joined.append(record);
+        joined.reserve(kindRows.size());
+        {
+            const auto byId = indexBy(general, &ContentVO::content_id);
+            const R blank;
+            const record::Field &key = *R::type().field(QLatin1String(R::KEY));
+            for (const auto &kindRow : record::listOf<R>(kindRows)) {
+                const auto generalRow = byId.value(kindRow->content_id);
+                if (!generalRow && !keepUnmatched)
+                    continue;
+                const double ownDistance = kindRow->afstand_vanaf_huidige_positie;
+                copyContentAlgemeen(generalRow ? generalRow.get() : &blank, kindRow.get());
+                key.copy(blank, *kindRow);
+                if constexpr (requires { R::geolokatie_latitude; })
+                    kindRow->afstand_vanaf_huidige_positie = ownDistance;
+                joined.append(kindRow);
+            }
         }
         setSource(joined);
+        // The general rows end here, with their copies of the pictures.
+        releaseLater(std::move(general));
     }
 
     /// The record of the kind row, filled from the general row of its listing that the collection

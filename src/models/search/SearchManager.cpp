@@ -64,6 +64,7 @@ void SearchManager::goSearch(ApplicationModel &model, const QString &typed)
     m_reads.clear();
     m_foundIds.clear();
     m_idsOfKind.clear();
+    m_resultIds.clear();
     m_searchArgument = trimmed;
     m_zoekenInAlleHoofdcategorieen = model.viewManager.isOnMainMenu;
     m_kinds =
@@ -142,11 +143,8 @@ void SearchManager::handleCollectedContentAfterSearch(const QString &code, ReadR
     ContentCollection &results = m_model->contentSearchCollection;
     if (const ContentCollection *kind = m_model->getCollectionByHoofdCategorie(code)) {
         record::List<ContentVO> merged = results.source();
-        std::set<quint32> present;
-        for (const auto &row : merged)
-            present.insert(row->content_id);
         for (const auto &record : kind->source()) {
-            if (record && present.insert(record->content_id).second)
+            if (record && m_resultIds.insert(record->content_id).second)
                 merged.append(record);
         }
         results.replaceRows(merged);

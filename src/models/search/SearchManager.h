@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <unordered_set>
 
 namespace kelvaro {
 
@@ -66,6 +67,9 @@ private:
     /// Each id once per answer, so that a listing with two kind rows counts for one word only.
     std::map<quint32, int> m_foundIds;
     std::map<QString, std::set<quint32>> m_idsOfKind;
+    /// The ids of the listings merged into the results so far: a listing that two kinds read
+    /// shows once, with the record of the kind read first.
+    std::unordered_set<quint32> m_resultIds;
 };
 
 } // namespace kelvaro

@@ -42,8 +42,8 @@ void ContentAgendaService::prepareGeneralRows(const Rows &rows)
 void ContentAgendaService::localSpecifiekGetAll()
 {
     readKindRows(statement(u"KindGetAll"_s), {},
-                 [this, general = generalRows(), filter = m_filter](const Rows &rows) {
-                     takeRows(general, rows, filter);
+                 [this, general = generalRows(), filter = m_filter](const Rows &rows) mutable {
+                     takeRows(std::move(general), rows, filter);
                  });
 }
 
@@ -61,15 +61,15 @@ void ContentAgendaService::localSpecifiekGetByFilter(ContentFilter *filter)
     const QString condition = u"(:periodeVan = '' OR (:periodeVan <= k.datum_einde "
                               u"AND :periodeTotEnMet >= k.datum_start))"_s;
     readKindRows(statement(u"KindGetByFilter"_s).arg(u"%1"_s, condition), parameters,
-                 [this, general = generalRows(), agenda](const Rows &rows) {
-                     takeRows(general, rows, agenda);
+                 [this, general = generalRows(), agenda](const Rows &rows) mutable {
+                     takeRows(std::move(general), rows, agenda);
                  });
 }
 
-void ContentAgendaService::takeRows(const Rows &general, const Rows &agendaRows,
+void ContentAgendaService::takeRows(Rows general, const Rows &agendaRows,
                                     ContentAgendaFilter *filter)
 {
-    m_agenda.join(general, agendaRows, false);
+    m_agenda.join(std::move(general), agendaRows, false);
     if (filter) {
         const auto days =
             filter->contentPerDatum(record::listOf<ContentAgendaVO>(m_agenda.source()));

@@ -26,7 +26,7 @@ protected:
 private:
     /// Joins the agenda rows onto the general ones, gives each day of the filter's period its row,
     /// measures, sorts and announces.
-    void takeRows(const Rows &general, const Rows &agendaRows, ContentAgendaFilter *filter);
+    void takeRows(Rows general, const Rows &agendaRows, ContentAgendaFilter *filter);
 
     ContentAgendaCollection &m_agenda;
     /// That of the last filtered read, for the read of every row.

@@ -38,9 +38,10 @@ void ContentKindService::readKindRows(const QString &text, const sql::Parameters
 
 void ContentKindService::localSpecifiekGetAll()
 {
-    readKindRows(statement(u"KindGetAll"_s), {}, [this, general = generalRows()](const Rows &rows) {
-        takeFilteredRows(general, rows);
-    });
+    readKindRows(statement(u"KindGetAll"_s), {},
+                 [this, general = generalRows()](const Rows &rows) mutable {
+                     takeFilteredRows(std::move(general), rows);
+                 });
 }
 
 sql::Parameters ContentKindService::filterParameters(const ContentFilter &filter)
@@ -71,12 +72,13 @@ void ContentKindService::localSpecifiekGetByFilter(ContentFilter *filter)
         condition = statement(u"AanbiedingCondition"_s);
         parameters.insert({{u"aanbieding"_s, keys.aanbieding}, {u"vandaag"_s, today()}});
     }
-    readKindRows(
-        statement(u"KindGetByFilter"_s).arg(u"%1"_s, condition), parameters,
-        [this, general = generalRows()](const Rows &rows) { takeFilteredRows(general, rows); });
+    readKindRows(statement(u"KindGetByFilter"_s).arg(u"%1"_s, condition), parameters,
+                 [this, general = generalRows()](const Rows &rows) mutable {
+                     takeFilteredRows(std::move(general), rows);
+                 });
 }
 
-void ContentKindService::takeFilteredRows(const Rows &general, const Rows &kindRows)
+void ContentKindService::takeFilteredRows(Rows general, const Rows &kindRows)
 {
     if (m_descriptor.distanceOf) {
         for (const auto &row : kindRows) {
@@ -84,7 +86,7 @@ void ContentKindService::takeFilteredRows(const Rows &general, const Rows &kindR
                 m_descriptor.distanceOf(m_model.geolocationManager, *row);
         }
     }
-    m_collection.join(general, kindRows, false);
+    m_collection.join(std::move(general), kindRows, false);
     if (m_descriptor.departures)
         setDepartures();
     dispatch(ContentFilteredEvent{m_descriptor.code, &m_collection});
@@ -113,8 +115,8 @@ void ContentKindService::localSpecifiekGetById(const QString &idString, ReadRequ
     const QString ids = validIdString(idString);
     readKindRows(
         statement(u"KindGetById"_s) + u' ' + ids, {},
-        [this, request, general = generalRows()](const Rows &rows) {
-            m_collection.join(general, rows, false);
+        [this, request, general = generalRows()](const Rows &rows) mutable {
+            m_collection.join(std::move(general), rows, false);
             const bool collected = m_descriptor.byIdAnswer == KindDescriptor::ByIdAnswer::Collected
                                    || m_model.activateSearchManagerAfterContentCollected;
             if (collected)

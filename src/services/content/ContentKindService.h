@@ -91,7 +91,7 @@ protected:
 
 private:
     /// Joins the rows of a whole or filtered read, and announces them.
-    void takeFilteredRows(const Rows &general, const Rows &kindRows);
+    void takeFilteredRows(Rows general, const Rows &kindRows);
     void setDepartures() const;
 
     const KindDescriptor m_descriptor;

@@ -53,8 +53,8 @@ void ContentEvenementService::localSpecifiekGetById(const QString &, ReadRequest
 {
     kindTable().gateway().execute(
         {evenementStatement(u"EvenementGetById"_s)}, &ContentEvenementVO::type(),
-        [this, general = generalRows()](const sql::Result &result) {
-            m_evenementen.join(general, record::listOf<ContentVO>(result.records), true);
+        [this, general = generalRows()](const sql::Result &result) mutable {
+            m_evenementen.join(std::move(general), record::listOf<ContentVO>(result.records), true);
             dispatch(ApplicationStatusChangedEvent{ApplicationStatus::STATUS_EVENEMENT_LOADED});
         },
         // The start-up then goes on without events.
@@ -65,14 +65,14 @@ void ContentEvenementService::localSpecifiekGetAll()
 {
     kindTable().read<ContentEvenementVO>(
         evenementStatement(u"EvenementGetAll"_s), {},
-        [this, general = generalRows()](const record::List<ContentEvenementVO> &rows) {
+        [this, general = generalRows()](const record::List<ContentEvenementVO> &rows) mutable {
             for (const auto &row : rows) {
                 row->afstand_vanaf_huidige_positie =
                     m_model.geolocationManager.distanceBetweenCoordinates(
                         row->geolokatie_latitude, row->geolokatie_longitude);
                 row->ranking = -row->afstand_vanaf_huidige_positie;
             }
-            m_evenementen.join(general, Rows(rows.begin(), rows.end()), true);
+            m_evenementen.join(std::move(general), Rows(rows.begin(), rows.end()), true);
             dispatch(ContentFilteredEvent{code(), &m_evenementen});
             dispatch(DataLoadedEvent{Data::DATA_CONTENT_EVENEMENT});
         });

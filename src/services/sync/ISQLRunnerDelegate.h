@@ -23,7 +23,7 @@ public:
     void execute(const QString &text, const sql::Parameters &parameters, Handler onRows,
                  sql::FaultHandler onFault)
     {
-        auto onResult = [onRows = std::move(onRows)](const sql::Result &result) {
+        auto onResult = [onRows = std::move(onRows)](const sql::Result &result) mutable {
             onRows(platform::record::listOf<R>(result.records));
         };
         execute({text, parameters}, &R::type(), std::move(onResult), std::move(onFault));
