@@ -20,14 +20,6 @@ CREATE TABLE content (
     omschrijving_kort_3 VARCHAR(45),
     omschrijving_lang VARCHAR(6000),
     kwaliteit VARCHAR(5),
-    afbeelding_hoofd BLOB,
-    afbeelding_hoofd_thumbnail BLOB,
-    afbeelding_1 BLOB,
-    afbeelding_1_thumbnail BLOB,
-    afbeelding_2 BLOB,
-    afbeelding_2_thumbnail BLOB,
-    afbeelding_3 BLOB,
-    afbeelding_3_thumbnail BLOB,
     url_film VARCHAR(200),
     ranking INTEGER,
     tag VARCHAR(100),
@@ -35,7 +27,17 @@ CREATE TABLE content (
     html_direct_weergeven VARCHAR(3),
     gekoppeld_bestand_omschrijving VARCHAR(15),
     gekoppeld_bestand_url VARCHAR(200),
-    qr_code VARCHAR(25)
+    qr_code VARCHAR(25),
+    -- The pictures come last: a statement that reads only the columns above them, such as the
+    -- search's, stops before their overflow pages instead of walking through them.
+    afbeelding_hoofd BLOB,
+    afbeelding_hoofd_thumbnail BLOB,
+    afbeelding_1 BLOB,
+    afbeelding_1_thumbnail BLOB,
+    afbeelding_2 BLOB,
+    afbeelding_2_thumbnail BLOB,
+    afbeelding_3 BLOB,
+    afbeelding_3_thumbnail BLOB
 );
 
 CREATE TABLE content_overnachten (
