@@ -310,6 +310,47 @@ TEST_F(ContentReadTest, TheReadOfAllListingsRanksThemByNearness)
     EXPECT_TRUE(std::ranges::all_of(rows, [](const auto &row) { return row->ranking == 0; }));
 }
 
+TEST_F(ContentReadTest, AReadByIdFailsOnceForEitherHalf)
+{
+    // The kind's rows are read beside the general ones; either read failing tells it once, as the
+    // read of its request, and nothing is collected.
+    struct Case
+    {
+        const char *breakIt;
+        const char *mendIt;
+        const char *error;
+    };
+    QStringList ids;
+    for (const quint32 id : islandIds("HULPDIENSTEN").mid(0, 2))
+        ids.append(QString::number(id));
+    ASSERT_THAT(ids, SizeIs(2));
+    for (const auto &[breakIt, mendIt, error] : {
+             Case{"ALTER TABLE content_hulpdiensten RENAME TO weg",
+                  "ALTER TABLE weg RENAME TO content_hulpdiensten", "no such table"},
+             Case{"ALTER TABLE content RENAME COLUMN titel TO naam",
+                  "ALTER TABLE content RENAME COLUMN naam TO titel", "no such column"},
+         }) {
+        SCOPED_TRACE(breakIt);
+        const auto &errors = watchErrors();
+        const auto &failed = watch<ReadFailedEvent>();
+        const auto &collected = watch<ContentCollectedEvent>();
+        query(breakIt);
+        dispatch(ContentGetByIdEvent{"HULPDIENSTEN", '(' + ids.join(',') + ')', 41});
+        settle();
+        EXPECT_THAT(errors, ElementsAre(Truly([&](const QString &text) {
+                        return text.startsWith("ContentService-9: ") && text.contains(error);
+                    })));
+        EXPECT_THAT(failed, ElementsAre(Field(&ReadFailedEvent::request, 41u)));
+        EXPECT_THAT(collected, IsEmpty());
+        query(mendIt);
+    }
+    const auto &collected = watch<ContentCollectedEvent>();
+    dispatch(ContentGetByIdEvent{"HULPDIENSTEN", '(' + ids.join(',') + ')', 42});
+    settle();
+    EXPECT_THAT(collected, SizeIs(1));
+    EXPECT_THAT(idsIn(collection("HULPDIENSTEN")), SizeIs(2));
+}
+
 TEST_F(ContentReadTest, AFailedReadIsShownAndAnswersNothingElse)
 {
     const auto &errors = watchErrors();

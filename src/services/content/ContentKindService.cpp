@@ -28,12 +28,21 @@ ContentKindService::ContentKindService(framework::Injector &injector, KindDescri
 void ContentKindService::readKindRows(const QString &text, const sql::Parameters &parameters,
                                       std::function<void(const Rows &)> onRows, ReadRequest request)
 {
+    readKindRows(text, parameters, std::move(onRows), [this, request](const sql::Error &error) {
+        m_kind.reportFailedRead(error, request);
+    });
+}
+
+void ContentKindService::readKindRows(const QString &text, const sql::Parameters &parameters,
+                                      std::function<void(const Rows &)> onRows,
+                                      sql::FaultHandler onFault)
+{
     m_kind.gateway().execute(
         {text.arg(m_descriptor.table.destination.table), parameters}, m_descriptor.table.type,
         [onRows = std::move(onRows)](const sql::Result &result) {
             onRows(record::listOf<ContentVO>(result.records));
         },
-        [this, request](const sql::Error &error) { m_kind.reportFailedRead(error, request); });
+        std::move(onFault));
 }
 
 void ContentKindService::localSpecifiekGetAll()
@@ -110,21 +119,66 @@ void ContentKindService::setDepartures() const
     m_collection.refresh();
 }
 
+void ContentKindService::localAlgemeenGetById(const QString &idString, ReadRequest request,
+                                              bool allThumbnails)
+{
+    ContentService::localAlgemeenGetById(idString, request, allThumbnails);
+    if (!readsKindRowsById())
+        return;
+    // Once the reads asked for together, such as the search's of every kind, have all left: the
+    // readers then take the larger general halves first.
+    QMetaObject::invokeMethod(
+        &m_aheadCalls, [this, ids = validIdString(idString), request] { readAhead(ids, request); },
+        Qt::QueuedConnection);
+}
+
+void ContentKindService::readAhead(const QString &ids, ReadRequest request)
+{
+    const auto ahead = std::make_shared<KindRowsAhead>(KindRowsAhead{ids, request, {}});
+    m_ahead.push_back(ahead);
+    // Reads are answered in the order asked: a general half asked for before answers before these
+    // rows come, and has by then asked for its kind's half, or failed and asked for nothing. A
+    // general half that answered before these rows were asked for has read its kind's rows itself.
+    const auto done = [this, ahead] { std::erase(m_ahead, ahead); };
+    readKindRows(
+        statement(u"KindGetById"_s) + u' ' + ids, {},
+        [ahead, done](const Rows &rows) {
+            done();
+            if (ahead->onRows)
+                ahead->onRows(rows);
+        },
+        [this, ahead, done](const sql::Error &error) {
+            done();
+            if (ahead->onRows)
+                m_kind.reportFailedRead(error, ahead->request);
+        });
+}
+
+std::shared_ptr<ContentKindService::KindRowsAhead>
+ContentKindService::takeAhead(const QString &ids, ReadRequest request)
+{
+    const auto found = std::ranges::find_if(m_ahead, [&](const auto &ahead) {
+        return !ahead->onRows && ahead->ids == ids && ahead->request == request;
+    });
+    return found == m_ahead.end() ? nullptr : *found;
+}
+
 void ContentKindService::localSpecifiekGetById(const QString &idString, ReadRequest request)
 {
     const QString ids = validIdString(idString);
-    readKindRows(
-        statement(u"KindGetById"_s) + u' ' + ids, {},
-        [this, request, general = generalRows()](const Rows &rows) mutable {
-            m_collection.join(std::move(general), rows, false);
-            const bool collected = m_descriptor.byIdAnswer == KindDescriptor::ByIdAnswer::Collected
-                                   || m_model.activateSearchManagerAfterContentCollected;
-            if (collected)
-                dispatch(ContentCollectedEvent{m_descriptor.code, request});
-            else if (!m_collection.source().isEmpty())
-                dispatch(ContentEvenementCollectedEvent{m_collection.source().first()});
-        },
-        request);
+    auto join = [this, request, general = generalRows()](const Rows &rows) mutable {
+        m_collection.join(std::move(general), rows, false);
+        const bool collected = m_descriptor.byIdAnswer == KindDescriptor::ByIdAnswer::Collected
+                               || m_model.activateSearchManagerAfterContentCollected;
+        if (collected)
+            dispatch(ContentCollectedEvent{m_descriptor.code, request});
+        else if (!m_collection.source().isEmpty())
+            dispatch(ContentEvenementCollectedEvent{m_collection.source().first()});
+    };
+    if (const auto ahead = takeAhead(ids, request))
+        ahead->onRows = std::move(join);
+    else
+        readKindRows(statement(u"KindGetById"_s) + u' ' + ids, {}, std::move(join), request);
 }
 
 void ContentKindService::localSpecifiekGetBySearchArgument(const QString &argument,

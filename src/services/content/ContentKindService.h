@@ -3,6 +3,12 @@
 #include "models/sync/TableChecker.h"
 #include "services/content/ContentService.h"
 
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
 namespace kelvaro {
 
 class GeolocationManager;
@@ -63,6 +69,11 @@ class ContentKindService : public ContentService
 {
 public:
     void serverSpecifiekGetAll() override { m_kind.refresh(); }
+    /// The general half, and the kind's rows of the same ids asked for beside it once the reads
+    /// asked for at the moment have left, so that both run at once; the kind's half joins those
+    /// rows once the general half has answered.
+    void localAlgemeenGetById(const QString &idString, ReadRequest request,
+                              bool allThumbnails) override;
     void localSpecifiekGetAll() override;
     void localSpecifiekGetByFilter(ContentFilter *filter) override;
     void localSpecifiekGetBySearchArgument(const QString &argument, ReadRequest request) override;
@@ -80,6 +91,9 @@ protected:
     /// Runs a statement of the kind's table, whose %1 is that table.
     void readKindRows(const QString &text, const sql::Parameters &parameters,
                       std::function<void(const Rows &)> onRows, ReadRequest request = 0);
+    /// The same, with its own handling of a failure.
+    void readKindRows(const QString &text, const sql::Parameters &parameters,
+                      std::function<void(const Rows &)> onRows, sql::FaultHandler onFault);
     /// The search, with `condition` and its `parameters` narrowing the hits; the condition ends
     /// with "AND".
     void search(const QString &argument, ReadRequest request, const QString &condition = {},
@@ -88,15 +102,35 @@ protected:
     static sql::Parameters filterParameters(const ContentFilter &filter);
 
     TableFrame &kindTable() { return m_kind; }
+    /// Whether the kind's half of a read by id reads the kind's rows of those ids; that of the
+    /// special events reads them all.
+    virtual bool readsKindRowsById() const { return true; }
 
 private:
     /// Joins the rows of a whole or filtered read, and announces them.
     void takeFilteredRows(Rows general, const Rows &kindRows);
     void setDepartures() const;
 
+    /// The kind's rows of a read by id, asked for beside its general half.
+    struct KindRowsAhead
+    {
+        QString ids;
+        ReadRequest request;
+        /// Set by the kind's half; without it, the general half sent no kind's half.
+        std::function<void(const Rows &)> onRows;
+    };
+    /// Asks for the kind's rows of these ids now; the kind's half takes them.
+    void readAhead(const QString &ids, ReadRequest request);
+    /// The first read ahead of these ids and this request that no kind's half has taken yet.
+    std::shared_ptr<KindRowsAhead> takeAhead(const QString &ids, ReadRequest request);
+
     const KindDescriptor m_descriptor;
     ContentCollection &m_collection;
     TableFrame m_kind;
+    /// In the order asked, which is the order in which their general halves answer.
+    std::vector<std::shared_ptr<KindRowsAhead>> m_ahead;
+    /// Takes the reads ahead that wait for the dispatches of the moment; they end with the service.
+    QObject m_aheadCalls;
 };
 
 } // namespace kelvaro

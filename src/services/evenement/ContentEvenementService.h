@@ -24,6 +24,7 @@ public:
     void localSpecifiekGetBySearchArgument(const QString &, ReadRequest) override {}
 
 private:
+    bool readsKindRowsById() const override { return false; }
     static QString evenementStatement(const QString &name);
 
     ContentEvenementCollection &m_evenementen;
