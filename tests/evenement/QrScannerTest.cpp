@@ -57,11 +57,15 @@ TEST_F(QrScannerTest, AScannedCodeIsRecordedOnceOnTheServerOrElseOnTheDevice)
     std::vector<bool> verdicts;
     const auto judge = [&](bool recognised) { verdicts.push_back(recognised); };
 
-    // The slide of De Kotter, whose listing is on its way.
+    // The slide of De Kotter, whose listing is asked for once the code has been read: the verdict
+    // waits for the listing.
     EvenementManager &manager = model().evenementManager1;
     manager.currentEvenementIndex = 1;
+    bool scanned = false;
+    scan.scan(manager, judge, {}, [&] { scanned = true; });
+    ASSERT_TRUE(support::waitUntil([&] { return scanned; }));
+    EXPECT_THAT(verdicts, IsEmpty());
     manager.open(model());
-    scan.scan(manager, judge, {});
     settle();
     EXPECT_THAT(verdicts, ElementsAre(true));
     EXPECT_THAT(lookups, SizeIs(1));
