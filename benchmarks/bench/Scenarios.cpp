@@ -13,6 +13,8 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace bench {
@@ -30,9 +32,13 @@ int runEmptyWindow(int width, int height)
     auto *quickWindow = qobject_cast<QQuickWindow *>(window.get());
     if (!quickWindow)
         return 1;
-    FrameCounter frames(*quickWindow);
-    waitUntil([&] { return frames.count() > 0; });
-    say(u"frame"_s);
+    // Told as the frame is shown, as the app's launch is told at its event.
+    bool shown = false;
+    QObject::connect(quickWindow, &QQuickWindow::frameSwapped, quickWindow, [&] {
+        if (!std::exchange(shown, true))
+            say(u"frame"_s);
+    });
+    waitUntil([&] { return shown; });
     say(u"rss_kb"_s, residentKilobytes());
     return 0;
 }
@@ -51,11 +57,15 @@ int runApp(AppScenario scenario, const QString &configurationFile, const QString
         fill.start();
         watchdog.start();
     });
-    const auto onInitialised = app.bus().listen<kelvaro::ApplicationInitializedEvent>(
-        [&](const auto &) { ++initialised; });
+    // Told from inside the event: the parent times its arrival, which would otherwise also hold
+    // whatever else the event loop handles before the wait looks again.
+    const auto onInitialised =
+        app.bus().listen<kelvaro::ApplicationInitializedEvent>([&](const auto &) {
+            if (initialised++ == 0)
+                say(u"initialized"_s);
+        });
     if (!waitUntil([&] { return initialised > 0; }, 600'000))
         return 1;
-    say(u"initialized"_s);
     say(u"window"_s, u"%1 %2"_s.arg(app.window().width()).arg(app.window().height()));
 
     if (scenario == AppScenario::Fill) {
