@@ -122,14 +122,19 @@ void ContentKindService::setDepartures() const
 void ContentKindService::localAlgemeenGetById(const QString &idString, ReadRequest request,
                                               bool allThumbnails)
 {
-    ContentService::localAlgemeenGetById(idString, request, allThumbnails);
+    const QString ids = validIdString(idString);
+    readGeneralById(ids, request, allThumbnails);
     if (!readsKindRowsById())
         return;
     // Once the reads asked for together, such as the search's of every kind, have all left: the
     // readers then take the larger general halves first.
     QMetaObject::invokeMethod(
-        &m_aheadCalls, [this, ids = validIdString(idString), request] { readAhead(ids, request); },
-        Qt::QueuedConnection);
+        &m_aheadCalls, [this, ids, request] { readAhead(ids, request); }, Qt::QueuedConnection);
+}
+
+QString ContentKindService::kindRowsById(const QString &ids)
+{
+    return statement(u"KindGetById"_s) + u' ' + ids;
 }
 
 void ContentKindService::readAhead(const QString &ids, ReadRequest request)
@@ -141,7 +146,7 @@ void ContentKindService::readAhead(const QString &ids, ReadRequest request)
     // general half that answered before these rows were asked for has read its kind's rows itself.
     const auto done = [this, ahead] { std::erase(m_ahead, ahead); };
     readKindRows(
-        statement(u"KindGetById"_s) + u' ' + ids, {},
+        kindRowsById(ids), {},
         [ahead, done](const Rows &rows) {
             done();
             if (ahead->onRows)
@@ -178,7 +183,7 @@ void ContentKindService::localSpecifiekGetById(const QString &idString, ReadRequ
     if (const auto ahead = takeAhead(ids, request))
         ahead->onRows = std::move(join);
     else
-        readKindRows(statement(u"KindGetById"_s) + u' ' + ids, {}, std::move(join), request);
+        readKindRows(kindRowsById(ids), {}, std::move(join), request);
 }
 
 void ContentKindService::localSpecifiekGetBySearchArgument(const QString &argument,

@@ -119,6 +119,8 @@ private:
         /// Set by the kind's half; without it, the general half sent no kind's half.
         std::function<void(const Rows &)> onRows;
     };
+    /// The statement of the kind's rows of `ids`, as validIdString() gives them.
+    static QString kindRowsById(const QString &ids);
     /// Asks for the kind's rows of these ids now; the kind's half takes them.
     void readAhead(const QString &ids, ReadRequest request);
     /// The first read ahead of these ids and this request that no kind's half has taken yet.

@@ -154,10 +154,14 @@ void ContentService::localAlgemeenGetByFilter(ContentFilter *filter)
 void ContentService::localAlgemeenGetById(const QString &idString, ReadRequest request,
                                           bool allThumbnails)
 {
+    readGeneralById(validIdString(idString), request, allThumbnails);
+}
+
+void ContentService::readGeneralById(const QString &ids, ReadRequest request, bool allThumbnails)
+{
     if (!collection())
         return;
     const QString own = code();
-    const QString ids = validIdString(idString);
     m_content.read<ContentVO>(
         listingsWhere(u"ContentGetById"_s) + u' ' + ids, {{u"alle_thumbnails"_s, allThumbnails}},
         [=, this](const Rows &rows) {

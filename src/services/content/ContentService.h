@@ -62,6 +62,9 @@ protected:
     /// Sets what the general rows of a filtered read need before they are sorted by ranking.
     virtual void prepareGeneralRows([[maybe_unused]] const Rows &rows) {}
 
+    /// The general half of a read by id, of `ids` as validIdString() gives them.
+    void readGeneralById(const QString &ids, ReadRequest request, bool allThumbnails);
+
     /// The filter under which a kind reads its rows after the general half.
     ContentFilter *filterFor(const QString &code, ContentFilter *asked) const;
 
