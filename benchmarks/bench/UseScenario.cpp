@@ -8,6 +8,9 @@
 #include "messages/shell/ApplicationEvents.h"
 #include "messages/shell/Navigation.h"
 
+#include <QQuickItem>
+#include <QRectF>
+
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
@@ -26,6 +29,24 @@ int rowsOf(AppRun &app)
     return list ? list->property("count").toInt() : 0;
 }
 
+/// Whether every row in the list's view shows its thumbnail: the rows of results read theirs as
+/// they are shown, and only then are they drawn whole.
+bool thumbnailsShown(AppRun &app)
+{
+    QQuickItem *list = listOf(app);
+    const auto *content = list ? list->property("contentItem").value<QQuickItem *>() : nullptr;
+    if (!content)
+        return false;
+    const QRectF view(0, list->property("contentY").toReal(), list->width(), list->height());
+    for (const QQuickItem *row : content->childItems()) {
+        const auto *image = row->findChild<QQuickItem *>(u"image"_s);
+        if (image && row->isVisible() && QRectF(row->position(), row->size()).intersects(view)
+            && image->property("bytes").toByteArray().isEmpty())
+            return false;
+    }
+    return true;
+}
+
 /// How long an action took to show its rows, and the statements that it ran.
 struct Timed
 {
@@ -34,14 +55,15 @@ struct Timed
     int rows = 0;
 };
 
-/// From `timer`'s start to the frame that shows `viewClass` with its rows; with the statements
-/// recorded since SqlTrace::startRecording(), and how long they take alone.
+/// From `timer`'s start to the frame that shows `viewClass` with its rows, each with its
+/// thumbnail; with the statements recorded since SqlTrace::startRecording(), and how long they
+/// take alone.
 Timed untilRowsShow(AppRun &app, const QString &viewClass, const QElapsedTimer &timer,
                     const QString &databaseFile)
 {
     Timed timed;
     if (app.frames().waitForFrameThatShows(
-            [&] { return app.screen() == viewClass && rowsOf(app) > 0; }))
+            [&] { return app.screen() == viewClass && rowsOf(app) > 0 && thumbnailsShown(app); }))
         timed.ms = double(timer.nsecsElapsed()) / 1e6;
     timed.rows = rowsOf(app);
     timed.sqlMs = SqlTrace::replay(databaseFile, SqlTrace::stopRecording());

@@ -92,9 +92,10 @@ TEST_F(SearchScreensTest, ASearchOverEveryKindOpensTheResultsWithTheirOwnDetailS
     EXPECT_EQ(model().contentActiviteitenCollection.huidige()->titel, "Wadlopen met Wiebe");
 }
 
-TEST_F(SearchScreensTest, TheResultsHoldTheirRowsThumbnailAndADetailScreenReadsTheOthers)
+TEST_F(SearchScreensTest, TheResultsRowsReadTheirThumbnailsAsTheyAreShownAndTheDetailKeepsThem)
 {
     openMenu();
+    const auto &asked = watch<ThumbnailsGetEvent>();
     searchOnMenu("Wadlopen");
     const auto found =
         std::ranges::find(model().contentSearchCollection.rows(), "Wadlopen met Wiebe",
@@ -111,19 +112,27 @@ TEST_F(SearchScreensTest, TheResultsHoldTheirRowsThumbnailAndADetailScreenReadsT
     }
     ASSERT_EQ(stored.size(), 4);
     ASSERT_THAT(stored, Each(Property(&QByteArray::isEmpty, false)));
-    EXPECT_EQ(row->afbeelding_hoofd_thumbnail, stored[0]);
-    EXPECT_THAT((QList{row->afbeelding_1_thumbnail, row->afbeelding_2_thumbnail,
-                       row->afbeelding_3_thumbnail}),
-                Each(Property(&QByteArray::isEmpty, true)));
 
+    // Each shown row asked once for its own, and shows its main thumbnail.
+    std::vector<quint32> askedIds;
+    for (const auto &event : asked)
+        askedIds.insert(askedIds.end(), event.contentIds.begin(), event.contentIds.end());
+    EXPECT_THAT(askedIds, Contains(row->content_id).Times(1));
+    EXPECT_EQ(row->thumbnails(), stored);
+    QList<QByteArray> shown;
+    for (const QQuickItem *image : findAll("ContentZoekResultatenListView/image"))
+        shown.append(image->property("bytes").toByteArray());
+    EXPECT_THAT(shown, Contains(stored[0]));
+    EXPECT_THAT(shown, Each(Property(&QByteArray::isEmpty, false)));
+
+    // The row keeps them: its detail screen shows them without reading them again.
+    const std::size_t before = asked.size();
     tapText("Wadlopen met Wiebe");
     const QObject *detail = find(screen())->property("mediator").value<QObject *>();
     EXPECT_EQ(detail->property("thumbnails").value<QList<QByteArray>>(), stored);
-    // The row keeps them: it is not read again.
-    const auto &asked = watch<ThumbnailsGetEvent>();
     back();
     tapText("Wadlopen met Wiebe");
-    EXPECT_THAT(asked, IsEmpty());
+    EXPECT_EQ(asked.size(), before);
     EXPECT_EQ(find(screen())
                   ->property("mediator")
                   .value<QObject *>()

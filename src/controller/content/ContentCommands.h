@@ -65,7 +65,7 @@ using ContentSpecifiekReloadCommand =
 using ContentGetByIdCommand =
     ContentRequestCommand<&IContentService::localAlgemeenGetById,
                           &ContentGetByIdEvent::hoofdcategorie_code, &ContentGetByIdEvent::idString,
-                          &ContentGetByIdEvent::request, &ContentGetByIdEvent::allThumbnails>;
+                          &ContentGetByIdEvent::request, &ContentGetByIdEvent::withThumbnails>;
 using ContentSpecifiekGetByIdCommand = ContentRequestCommand<
     &IContentService::localSpecifiekGetById, &ContentSpecifiekGetByIDEvent::hoofdcategorie_code,
     &ContentSpecifiekGetByIDEvent::idString, &ContentSpecifiekGetByIDEvent::request>;
@@ -100,7 +100,7 @@ using PictureGetCommand = ServiceCommand<&IContentService::serverGetAfbeelding,
                                          &PictureGetEvent::content_id, &PictureGetEvent::nummer>;
 using PdfGetCommand = ServiceCommand<&IContentService::serverGetPDF, &PdfGetEvent::content_id>;
 using ThumbnailsGetCommand =
-    ServiceCommand<&IContentService::localThumbnailsGetById, &ThumbnailsGetEvent::content_id>;
+    ServiceCommand<&IContentService::localThumbnailsGetById, &ThumbnailsGetEvent::contentIds>;
 using ContentGetByQrCodeCommand =
     ServiceCommand<&IContentService::localGetByQrCode, &ContentGetByQrCodeEvent::qr_code,
                    &ContentGetByQrCodeEvent::content_id>;

@@ -32,8 +32,8 @@ struct ContentGetByIdEvent
     QString hoofdcategorie_code;
     QString idString = QStringLiteral("()");
     ReadRequest request = 0;
-    /// False for the rows of a list of results, which show only the main thumbnail.
-    bool allThumbnails = true;
+    /// False for the rows of a list of results, which read their thumbnails as they are shown.
+    bool withThumbnails = true;
 };
 
 /// Asks a kind's service for its rows of some listings. That of the special events reads them all.

@@ -52,13 +52,13 @@ struct PDFLoadedEvent
     quint32 content_id = 0;
 };
 
-/// Asks for the three thumbnails that a row read for a list of results lacks.
+/// Asks for the four thumbnails that rows read for a list of results lack.
 struct ThumbnailsGetEvent
 {
-    quint32 content_id = 0;
+    QList<quint32> contentIds;
 };
 
-/// Every listener hears it, whoever asked: the thumbnails 1 to 3 of the listing.
+/// Every listener hears it, whoever asked: the four thumbnails of the listing, main first.
 struct ThumbnailsLoadedEvent
 {
     quint32 content_id = 0;

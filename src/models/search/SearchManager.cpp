@@ -127,7 +127,7 @@ void SearchManager::startCollecting()
             continue;
         const ReadRequest number = newReadRequest();
         m_reads[number] = kind;
-        // The results' rows show only the main thumbnail; a detail screen reads the others.
+        // The results come without thumbnails: each row reads its own as it is shown.
         dispatch(ContentGetByIdEvent{kind, idSet(kind), number, false});
     }
 }

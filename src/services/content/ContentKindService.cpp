@@ -120,10 +120,10 @@ void ContentKindService::setDepartures() const
 }
 
 void ContentKindService::localAlgemeenGetById(const QString &idString, ReadRequest request,
-                                              bool allThumbnails)
+                                              bool withThumbnails)
 {
     const QString ids = validIdString(idString);
-    readGeneralById(ids, request, allThumbnails);
+    readGeneralById(ids, request, withThumbnails);
     if (!readsKindRowsById())
         return;
     // Once the reads asked for together, such as the search's of every kind, have all left: the

@@ -73,7 +73,7 @@ public:
     /// asked for at the moment have left, so that both run at once; the kind's half joins those
     /// rows once the general half has answered.
     void localAlgemeenGetById(const QString &idString, ReadRequest request,
-                              bool allThumbnails) override;
+                              bool withThumbnails) override;
     void localSpecifiekGetAll() override;
     void localSpecifiekGetByFilter(ContentFilter *filter) override;
     void localSpecifiekGetBySearchArgument(const QString &argument, ReadRequest request) override;

@@ -98,7 +98,7 @@ void ContentService::serverGetHtml(quint32 contentId)
 
 void ContentService::localAlgemeenGetAll()
 {
-    const sql::Parameters all{{u"alle_thumbnails"_s, true}};
+    const sql::Parameters all{{u"met_thumbnails"_s, true}};
     m_content.read<ContentVO>(statement(u"ContentGetAll"_s), all, [this](const Rows &rows) {
         if (rows.isEmpty())
             return;
@@ -152,38 +152,37 @@ void ContentService::localAlgemeenGetByFilter(ContentFilter *filter)
 }
 
 void ContentService::localAlgemeenGetById(const QString &idString, ReadRequest request,
-                                          bool allThumbnails)
+                                          bool withThumbnails)
 {
-    readGeneralById(validIdString(idString), request, allThumbnails);
+    readGeneralById(validIdString(idString), request, withThumbnails);
 }
 
-void ContentService::readGeneralById(const QString &ids, ReadRequest request, bool allThumbnails)
+void ContentService::readGeneralById(const QString &ids, ReadRequest request, bool withThumbnails)
 {
     if (!collection())
         return;
     const QString own = code();
     m_content.read<ContentVO>(
-        listingsWhere(u"ContentGetById"_s) + u' ' + ids, {{u"alle_thumbnails"_s, allThumbnails}},
+        listingsWhere(u"ContentGetById"_s) + u' ' + ids, {{u"met_thumbnails"_s, withThumbnails}},
         [=, this](const Rows &rows) {
             for (const auto &row : rows)
-                row->thumbnailsComplete = allThumbnails;
+                row->thumbnailsComplete = withThumbnails;
             collection()->setSourceByRanking(rows);
             dispatch(ContentSpecifiekGetByIDEvent{own, ids, request});
         },
         request);
 }
 
-void ContentService::localThumbnailsGetById(quint32 contentId)
+void ContentService::localThumbnailsGetById(const QList<quint32> &contentIds)
 {
+    QStringList ids;
+    for (const quint32 id : contentIds)
+        ids.append(QString::number(id));
     m_content.read<ContentVO>(
-        statement(u"ContentThumbnailsGetById"_s), {{u"content_id"_s, contentId}},
-        [this, contentId](const Rows &rows) {
-            if (rows.isEmpty())
-                return;
-            const ContentVO &row = *rows.first();
-            dispatch(ThumbnailsLoadedEvent{contentId,
-                                           {row.afbeelding_1_thumbnail, row.afbeelding_2_thumbnail,
-                                            row.afbeelding_3_thumbnail}});
+        statement(u"ContentThumbnailsGetById"_s) + u" ("_s + ids.join(u',') + u')', {},
+        [this](const Rows &rows) {
+            for (const auto &row : rows)
+                dispatch(ThumbnailsLoadedEvent{row->content_id, row->thumbnails()});
         });
 }
 
@@ -192,7 +191,7 @@ void ContentService::localGetByQrCode(const QString &qrCode, quint32 contentId)
     // No text is no code: bound as NULL it matches nothing, also not a listing without a code.
     const sql::Parameters parameters{{u"qr_code"_s, qrCode.isEmpty() ? QVariant() : qrCode},
                                      {u"content_id"_s, contentId},
-                                     {u"alle_thumbnails"_s, true}};
+                                     {u"met_thumbnails"_s, true}};
     m_content.read<ContentVO>(
         listingsWhere(u"ContentGetByQrCode"_s), parameters,
         [this](const Rows &rows) { dispatch(VermeldingQrCodeLoadedEvent{rows.value(0)}); });

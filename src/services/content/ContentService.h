@@ -28,8 +28,8 @@ public:
     void localAlgemeenGetByHoofdcategorie() override;
     void localAlgemeenGetByFilter(ContentFilter *filter) override;
     void localAlgemeenGetById(const QString &idString, ReadRequest request,
-                              bool allThumbnails) override;
-    void localThumbnailsGetById(quint32 contentId) override;
+                              bool withThumbnails) override;
+    void localThumbnailsGetById(const QList<quint32> &contentIds) override;
     void localGetByQrCode(const QString &qrCode, quint32 contentId) override;
     void localSpecifiekGetAll() override {}
     void localSpecifiekGetByFilter(ContentFilter *) override {}
@@ -63,7 +63,7 @@ protected:
     virtual void prepareGeneralRows([[maybe_unused]] const Rows &rows) {}
 
     /// The general half of a read by id, of `ids` as validIdString() gives them.
-    void readGeneralById(const QString &ids, ReadRequest request, bool allThumbnails);
+    void readGeneralById(const QString &ids, ReadRequest request, bool withThumbnails);
 
     /// The filter under which a kind reads its rows after the general half.
     ContentFilter *filterFor(const QString &code, ContentFilter *asked) const;

@@ -28,12 +28,13 @@ public:
     virtual void localAlgemeenGetByHoofdcategorie() = 0;
     /// The general half of a filtered reload; when it finds rows the kind's half follows.
     virtual void localAlgemeenGetByFilter(ContentFilter *filter) = 0;
-    /// `idString` is "(", ids joined by ",", and ")". Without `allThumbnails` the rows hold only
-    /// the thumbnail that a list's row shows, for a list of results.
+    /// `idString` is "(", ids joined by ",", and ")". Without `withThumbnails` the rows hold none
+    /// of their four thumbnails, for a list of results.
     virtual void localAlgemeenGetById(const QString &idString, ReadRequest request,
-                                      bool allThumbnails) = 0;
-    /// The three thumbnails that a row read for a list of results lacks, for its detail screen.
-    virtual void localThumbnailsGetById(quint32 contentId) = 0;
+                                      bool withThumbnails) = 0;
+    /// The four thumbnails that rows read for a list of results lack, for their list rows and
+    /// their detail screens: one ThumbnailsLoadedEvent per listing found.
+    virtual void localThumbnailsGetById(const QList<quint32> &contentIds) = 0;
     virtual void localGetByQrCode(const QString &qrCode, quint32 contentId) = 0;
     virtual void localSpecifiekGetAll() = 0;
     virtual void localSpecifiekGetByFilter(ContentFilter *filter) = 0;

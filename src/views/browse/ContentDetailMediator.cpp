@@ -35,12 +35,6 @@ const auto BUTTON_HTML = u"btnHtml"_s;
 const auto BUTTON_GEKOPPELD_BESTAND = u"_btnGekoppeldBestand"_s;
 
 /// The main thumbnail and the three others, in the order of the picture boxes.
-QList<QByteArray> thumbnailsOf(const ContentVO &content)
-{
-    return {content.afbeelding_hoofd_thumbnail, content.afbeelding_1_thumbnail,
-            content.afbeelding_2_thumbnail, content.afbeelding_3_thumbnail};
-}
-
 /// Pages and links from the server may lead to the web only, never to a file of the device.
 bool isWebAddress(const QString &address)
 {
@@ -136,7 +130,7 @@ void ContentDetailMediator::onRegister()
             if (event.content_id == m_content->content_id && !m_content->thumbnailsComplete)
                 thumbnailsLoaded(event.thumbnails);
         });
-        dispatch(ThumbnailsGetEvent{m_content->content_id});
+        dispatch(ThumbnailsGetEvent{{m_content->content_id}});
     }
 
     displayContent();
@@ -176,7 +170,7 @@ void ContentDetailMediator::displayContent()
                                                 Text::trim(content.omschrijving_kort_3)}
                                         .join(u' '));
     m_omschrijving = TextUtils::trim(plainText(content.omschrijving_lang));
-    m_thumbnails = thumbnailsOf(content);
+    m_thumbnails = content.thumbnails();
     // Before the participant is known.
     if (m_deelnemer == nullptr)
         m_noticeShown = m_kind.noticeBeforeParticipant && m_model.connectionToServerPossible();
@@ -265,13 +259,9 @@ void ContentDetailMediator::pictureLoaded(const QByteArray &picture, quint32 num
 
 void ContentDetailMediator::thumbnailsLoaded(const QList<QByteArray> &thumbnails)
 {
-    // The row keeps them, for the next time that it is opened.
-    ContentVO &content = *m_content;
-    content.afbeelding_1_thumbnail = thumbnails.value(0);
-    content.afbeelding_2_thumbnail = thumbnails.value(1);
-    content.afbeelding_3_thumbnail = thumbnails.value(2);
-    content.thumbnailsComplete = true;
-    m_thumbnails = thumbnailsOf(content);
+    // The row keeps them, for the next time that it is shown or opened.
+    m_content->takeThumbnails(thumbnails);
+    m_thumbnails = m_content->thumbnails();
     if (!m_onlineAtRegistration)
         showThumbnailsForPictures();
     Q_EMIT contentChanged();

@@ -1,6 +1,7 @@
 #include "views/browse/ContentListMediator.h"
 
 #include "messages/content/ContentEvents.h"
+#include "messages/content/MediaEvents.h"
 #include "messages/filter/FilterEvents.h"
 #include "messages/reference/DeelnemerEvents.h"
 #include "messages/search/SearchEvents.h"
@@ -71,6 +72,12 @@ void ContentListMediator::onRegister()
     listen<GoBackEvent>([this] { closePopups(); });
     listen(&ContentListMediator::onSearchResults);
     listen<OrientationChangedEvent>([this] { setOrientation(); });
+    // The rows of results come without thumbnails: each row reads its own as it is shown.
+    m_rows->whenThumbnailsLack(
+        [this](const QList<quint32> &contentIds) { dispatch(ThumbnailsGetEvent{contentIds}); });
+    listen<ThumbnailsLoadedEvent>([this](const ThumbnailsLoadedEvent &event) {
+        m_rows->thumbnailsLoaded(event.content_id, event.thumbnails);
+    });
 
     onStatus();
     setViewStates();

@@ -23,6 +23,9 @@ const std::pair<const char *, QString RowValues::*> texts[] = {
 };
 constexpr int ThumbnailRole = Qt::UserRole + int(std::size(texts));
 constexpr int SelectedRole = ThumbnailRole + 1;
+/// The rows whose thumbnails one read asks for: more than a screen of the largest device shows, and
+/// the rows that a list makes ahead of it.
+constexpr int ThumbnailsAhead = 16;
 
 } // namespace
 
@@ -56,7 +59,45 @@ void ContentListModel::reset()
     m_records = m_collection ? m_collection->rows() : QList<std::shared_ptr<ContentVO>>();
     m_values.assign(m_records.size(), std::nullopt);
     m_selected = -1;
+    m_thumbnailsAsked.assign(m_records.size(), false);
+    m_thumbnailsWaiting.clear();
     endResetModel();
+}
+
+void ContentListModel::whenThumbnailsLack(std::function<void(const QList<quint32> &)> ask)
+{
+    m_askThumbnails = std::move(ask);
+}
+
+void ContentListModel::askThumbnailsFrom(int row) const
+{
+    QList<quint32> lacking;
+    for (const int end = std::min(row + ThumbnailsAhead, int(m_records.size())); row < end; ++row) {
+        const ContentVO &record = *m_records.at(row);
+        if (record.thumbnailsComplete || m_thumbnailsAsked.at(row))
+            continue;
+        m_thumbnailsAsked.at(row) = true;
+        // A listing that stands in several rows, as an agenda listing does on several days, is
+        // read once.
+        if (!m_thumbnailsWaiting.contains(record.content_id))
+            lacking.append(record.content_id);
+        m_thumbnailsWaiting.insert(record.content_id, row);
+    }
+    if (!lacking.isEmpty())
+        m_askThumbnails(lacking);
+}
+
+void ContentListModel::thumbnailsLoaded(quint32 contentId, const QList<QByteArray> &thumbnails)
+{
+    for (const int row : m_thumbnailsWaiting.values(contentId)) {
+        // Another screen of the same listing may have taken them already.
+        ContentVO &record = *m_records.at(row);
+        if (!record.thumbnailsComplete)
+            record.takeThumbnails(thumbnails);
+        m_values.at(row).reset();
+        Q_EMIT dataChanged(index(row), index(row), {ThumbnailRole});
+    }
+    m_thumbnailsWaiting.remove(contentId);
 }
 
 void ContentListModel::setSelected(int row)
@@ -93,8 +134,12 @@ QVariant ContentListModel::data(const QModelIndex &index, int role) const
     if (role == SelectedRole)
         return index.row() == m_selected;
     const RowValues &values = valuesOf(index.row());
-    if (role == ThumbnailRole)
+    if (role == ThumbnailRole) {
+        const ContentVO &record = *m_records.at(index.row());
+        if (!record.thumbnailsComplete && m_askThumbnails && !m_thumbnailsAsked.at(index.row()))
+            askThumbnailsFrom(index.row());
         return values.thumbnail;
+    }
     const int text = role - Qt::UserRole;
     if (text < 0 || text >= int(std::size(texts)))
         return {};

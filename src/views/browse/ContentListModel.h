@@ -4,8 +4,10 @@
 #include "views/browse/ContentRenderer.h"
 
 #include <QAbstractListModel>
+#include <QMultiHash>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -41,6 +43,13 @@ public:
     /// The row that shows itself selected; -1 for none.
     void setSelected(int row);
 
+    /// Asked for listings whose rows are shown without their thumbnails, as a list of results
+    /// reads its rows: a row that is shown asks for itself and the rows after it that a screen
+    /// shows with it, each row once until the rows are made anew.
+    void whenThumbnailsLack(std::function<void(const QList<quint32> &contentIds)> ask);
+    /// The four thumbnails, main first, of a listing whose rows lacked them.
+    void thumbnailsLoaded(quint32 contentId, const QList<QByteArray> &thumbnails);
+
     /// None outside the rows.
     std::shared_ptr<ContentVO> record(int row) const;
 
@@ -51,6 +60,7 @@ public:
 private:
     void reset();
     const RowValues &valuesOf(int row) const;
+    void askThumbnailsFrom(int row) const;
 
     ContentCollection *m_collection = nullptr;
     framework::Subscription m_changed;
@@ -60,6 +70,10 @@ private:
     QList<std::shared_ptr<ContentVO>> m_records;
     int m_selected = -1;
     mutable std::vector<std::optional<RowValues>> m_values;
+    std::function<void(const QList<quint32> &)> m_askThumbnails;
+    mutable std::vector<bool> m_thumbnailsAsked;
+    /// The rows that wait for the thumbnails of each listing asked for.
+    mutable QMultiHash<quint32, int> m_thumbnailsWaiting;
 };
 
 } // namespace kelvaro

@@ -155,6 +155,21 @@ void ContentVO::addIndeling(const std::shared_ptr<IndelingVO> &added)
         indelingen->append(added);
 }
 
+QList<QByteArray> ContentVO::thumbnails() const
+{
+    return {afbeelding_hoofd_thumbnail, afbeelding_1_thumbnail, afbeelding_2_thumbnail,
+            afbeelding_3_thumbnail};
+}
+
+void ContentVO::takeThumbnails(const QList<QByteArray> &thumbnails)
+{
+    afbeelding_hoofd_thumbnail = thumbnails.value(0);
+    afbeelding_1_thumbnail = thumbnails.value(1);
+    afbeelding_2_thumbnail = thumbnails.value(2);
+    afbeelding_3_thumbnail = thumbnails.value(3);
+    thumbnailsComplete = true;
+}
+
 bool isVerlopen(const QString &date, const QDateTime &now)
 {
     if (date.isEmpty())

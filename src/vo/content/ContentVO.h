@@ -2,7 +2,9 @@
 
 #include "vo/Fields.h"
 
+#include <QByteArray>
 #include <QDateTime>
+#include <QList>
 
 #include <cmath>
 
@@ -62,8 +64,8 @@ struct ContentVO : record::Record
     QByteArray afbeelding_1_thumbnail;
     QByteArray afbeelding_2_thumbnail;
     QByteArray afbeelding_3_thumbnail;
-    /// False on a row read for a list of results, which holds only the thumbnail that its row
-    /// shows: its detail screen reads the other three.
+    /// False on a row read for a list of results, which comes without its four thumbnails: its
+    /// list row reads them when it is shown, its detail screen when it opens.
     bool thumbnailsComplete = true;
     QString url_film;
     QByteArray pdf;
@@ -127,6 +129,10 @@ struct ContentVO : record::Record
     bool isGekoppeldAanEenDeelnemer() const { return deelnemer_id > 0; }
     QString aanduidingVoorEvenement() const { return titel; }
     void addIndeling(const std::shared_ptr<IndelingVO> &indeling);
+    /// The four thumbnails, main first.
+    QList<QByteArray> thumbnails() const;
+    /// Takes the four thumbnails, main first, of a row that was read without them.
+    void takeThumbnails(const QList<QByteArray> &thumbnails);
 
     KELVARO_JA_NEE(html_direct_weergeven, showHtmlDirectly, setShowHtmlDirectly)
     KELVARO_JA_NEE(geblokkeerd, isGeblokkeerd, setGeblokkeerd)
