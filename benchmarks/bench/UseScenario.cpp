@@ -29,8 +29,8 @@ int rowsOf(AppRun &app)
     return list ? list->property("count").toInt() : 0;
 }
 
-/// Whether every row in the list's view shows its thumbnail: the rows of results read theirs as
-/// they are shown, and only then are they drawn whole.
+/// Whether every row in the list's view has its thumbnail: the rows of results read theirs as
+/// they are shown, and are whole only then.
 bool thumbnailsShown(AppRun &app)
 {
     QQuickItem *list = listOf(app);
