@@ -34,7 +34,6 @@ constexpr quint32 PICTURES = 4;
 const auto BUTTON_HTML = u"btnHtml"_s;
 const auto BUTTON_GEKOPPELD_BESTAND = u"_btnGekoppeldBestand"_s;
 
-/// The main thumbnail and the three others, in the order of the picture boxes.
 /// Pages and links from the server may lead to the web only, never to a file of the device.
 bool isWebAddress(const QString &address)
 {
